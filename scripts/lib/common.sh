@@ -1,0 +1,47 @@
+# Shared by the scripts in this folder: package installation and the build.
+# Sourced, not run.
+
+KYR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+KYR_BUILD_DIR="${KYR_BUILD_DIR:-$KYR_ROOT/build}"
+
+# Packages the program, its tests and its demo need (Debian names).
+KYR_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth iproute2 util-linux procps
+  clang libclang-rt-14-dev
+)
+
+# Installs whatever of the given packages is missing; does nothing when all are there.
+kyr_ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into $KYR_BUILD_DIR; extra arguments go to the configure step.
+kyr_build() {
+  cmake -S "$KYR_ROOT" -B "$KYR_BUILD_DIR" -G Ninja "$@" >/dev/null
+  cmake --build "$KYR_BUILD_DIR" -j "$(nproc)"
+}
+
+# Runs a command with no network but loopback when a private network namespace can be made
+# (always as root, as in CI), so nothing can reach the monitors' real addresses.
+kyr_loopback_only() {
+  if unshare --net true 2>/dev/null; then
+    unshare --net bash -c 'ip link set lo up && exec "$@"' kyr-netns "$@"
+  else
+    echo "note: no private network namespace available; running with the host network" >&2
+    "$@"
+  fi
+}
