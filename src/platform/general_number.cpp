@@ -1,6 +1,7 @@
 #include "platform/general_number.h"
 
 #include "platform/decimal_digits.h"
+#include "platform/text_append.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,18 +10,6 @@ namespace kyr {
 namespace {
 
 constexpr int kLowestPlainExponent = -4; // 0.0001
-
-void AppendInteger(QString &text, int value)
-{
-    char buffer[12];
-    int length = 0;
-    do {
-        buffer[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (length > 0)
-        text += QLatin1Char(buffer[--length]);
-}
 
 void AppendPlain(QString &text, const DecimalDigits &number, QChar decimalSeparator)
 {
@@ -46,7 +35,7 @@ void AppendScientific(QString &text, const DecimalDigits &number, QChar decimalS
     text += u'E';
     if (number.exponent < 0)
         text += u'-';
-    AppendInteger(text, std::abs(number.exponent));
+    AppendDecimal(text, std::abs(number.exponent));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/code_page.h"
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace kyr {

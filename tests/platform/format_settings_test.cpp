@@ -1,5 +1,7 @@
 #include "platform/format_settings.h"
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace kyr {

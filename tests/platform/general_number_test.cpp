@@ -1,5 +1,7 @@
 #include "platform/general_number.h"
 
+#include "qstring_printer.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
