@@ -1,0 +1,150 @@
+#include "net/timed_connect.h"
+
+#include "net/http_error.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace kyr {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kWaitSlice{125};
+
+// A connect in progress: first the lookup (for a host name), then a non-blocking connect.
+class TConnectAttempt
+{
+public:
+    TConnectAttempt(const QString &host, quint16 port, const THostResolver &resolver);
+
+    // Drives the attempt until `until`, never returning earlier.
+    void AdvanceUntil(Clock::time_point until);
+
+    bool Ended() const { return state_ == TState::Connected || state_ == TState::Failed; }
+    bool Failed() const { return state_ == TState::Failed; }
+    const std::string &Error() const { return error_; }
+    TSocketHandle TakeSocket() { return std::move(socket_); }
+
+private:
+    enum class TState { Resolving, Connecting, Connected, Failed };
+
+    void StartConnect(in_addr address);
+    void Fail(std::string error);
+
+    TState state_ = TState::Resolving;
+    quint16 port_;
+    std::optional<THostLookup> lookup_;
+    TSocketHandle socket_;
+    std::string error_;
+};
+
+TConnectAttempt::TConnectAttempt(const QString &host, quint16 port, const THostResolver &resolver) : port_(port)
+{
+    const QByteArray hostBytes = host.toLatin1();
+    in_addr address{};
+    if (host.isEmpty())
+        Fail("No monitor address");
+    else if (::inet_pton(AF_INET, hostBytes.constData(), &address) == 1)
+        StartConnect(address);
+    else
+        lookup_.emplace(hostBytes, resolver);
+}
+
+void TConnectAttempt::AdvanceUntil(Clock::time_point until)
+{
+    while (state_ == TState::Resolving || state_ == TState::Connecting) {
+        if (state_ == TState::Resolving) {
+            if (!lookup_->WaitUntil(until))
+                return;
+            if (const std::optional<in_addr> address = lookup_->Result())
+                StartConnect(*address);
+            else
+                Fail("Host not found");
+            lookup_.reset();
+            continue;
+        }
+
+        const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
+        if (left <= milliseconds::zero())
+            return;
+        pollfd entry{socket_.Descriptor(), POLLOUT, 0};
+        const int ready = ::poll(&entry, 1, int(left.count()));
+        if (ready < 0 && errno != EINTR) {
+            Fail(std::string("Waiting for the connect failed: ") + std::strerror(errno));
+        } else if (ready > 0) {
+            int error = 0;
+            socklen_t length = sizeof error;
+            ::getsockopt(socket_.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &length);
+            if (error != 0)
+                Fail(std::string("Connect failed: ") + std::strerror(error));
+            else
+                state_ = TState::Connected;
+        }
+    }
+    std::this_thread::sleep_until(until);
+}
+
+void TConnectAttempt::StartConnect(in_addr address)
+{
+    socket_ = TSocketHandle(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!socket_.IsOpen()) {
+        Fail(std::string("Cannot create a socket: ") + std::strerror(errno));
+        return;
+    }
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(port_);
+    peer.sin_addr = address;
+    if (::connect(socket_.Descriptor(), reinterpret_cast<const sockaddr *>(&peer), sizeof peer) == 0)
+        state_ = TState::Connected;
+    else if (errno == EINPROGRESS)
+        state_ = TState::Connecting;
+    else
+        Fail(std::string("Connect failed: ") + std::strerror(errno));
+}
+
+void TConnectAttempt::Fail(std::string error)
+{
+    socket_.Close();
+    error_ = std::move(error);
+    state_ = TState::Failed;
+}
+
+} // namespace
+
+TSocketHandle ConnectWithin(const QString &host, quint16 port, milliseconds limit, const THostResolver &resolver)
+{
+    if (limit <= milliseconds::zero())
+        throw EHttpError("The connect time limit must be above zero");
+
+    TConnectAttempt attempt(host, port, resolver);
+    Clock::time_point waitEnd = Clock::now();
+    milliseconds remaining = limit;
+    while (remaining > kWaitSlice) {
+        waitEnd += kWaitSlice;
+        attempt.AdvanceUntil(waitEnd);
+        remaining -= kWaitSlice;
+        if (attempt.Ended()) {
+            remaining = milliseconds::zero();
+            break;
+        }
+    }
+    attempt.AdvanceUntil(waitEnd + remaining);
+
+    if (!attempt.Ended())
+        throw EHttpError("Connect timed out after " + std::to_string(limit.count()) + " ms");
+    if (attempt.Failed())
+        throw EHttpError(attempt.Error());
+    return attempt.TakeSocket();
+}
+
+} // namespace kyr
