@@ -6,7 +6,7 @@
 namespace kyr {
 namespace {
 
-constexpr QStringView LineEnd = u"\r\n";
+constexpr QLatin1StringView LineEnd("\r\n");
 constexpr int SignificantDigits = 3;
 
 QString UnitField(const TDeviceRecord &device)
