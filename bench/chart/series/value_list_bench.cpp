@@ -1,7 +1,7 @@
 // The monitor feed at steady state: each second every series gets one point at the end
 // and loses its oldest one, holding one day of one-second points. The axes read the
 // extremes after every change.
-#include "value_list.h"
+#include "chart/series/value_list.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,7 @@ void FeedTick(benchmark::State &state, Signal signal)
 {
     TChartValueList x(nullptr, "X");
     TChartValueList y(nullptr, "Y");
-    x.SetOrder(TChartValueList::loAscending);
+    x.SetOrder(loAscending);
     long tick = 0;
     for (; tick < WindowPoints - 1; ++tick) {
         x.InsertOrdered(Day0 + static_cast<double>(tick) * OneSecond);

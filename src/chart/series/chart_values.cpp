@@ -1,4 +1,4 @@
-#include "chart_values.h"
+#include "chart/series/chart_values.h"
 
 #include <cstring>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "value_list.h"
+#include "chart/series/value_list.h"
 
-#include "value_list_owner.h"
-#include "value_lists.h"
+#include "chart/series/value_list_owner.h"
+#include "chart/series/value_lists.h"
 
 namespace kyr {
 

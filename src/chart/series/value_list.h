@@ -1,7 +1,8 @@
 #pragma once
 
-#include "chart_values.h"
-#include "value_list_stats.h"
+#include "chart/series/chart_values.h"
+#include "chart/series/series_enums.h"
+#include "chart/series/value_list_stats.h"
 
 #include <QObject>
 #include <QString>
@@ -21,13 +22,10 @@ class TChartValueList : public QObject
     Q_OBJECT
     Q_PROPERTY(bool DateTime READ DateTime WRITE SetDateTime)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(TChartListOrder Order READ Order WRITE SetOrder)
+    Q_PROPERTY(kyr::series_enums::TChartListOrder Order READ Order WRITE SetOrder)
     Q_PROPERTY(QString ValueSource READ ValueSource WRITE SetValueSource)
 
 public:
-    enum TChartListOrder { loNone, loAscending, loDescending };
-    Q_ENUM(TChartListOrder)
-
     TChartValueList(TValueListOwner *owner, const QString &name);
 
     TValueListOwner *Owner() const { return m_owner; }

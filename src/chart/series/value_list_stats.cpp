@@ -1,6 +1,6 @@
-#include "value_list_stats.h"
+#include "chart/series/value_list_stats.h"
 
-#include "chart_values.h"
+#include "chart/series/chart_values.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "value_lists.h"
+#include "chart/series/value_lists.h"
 
-#include "value_list.h"
+#include "chart/series/value_list.h"
 
 namespace kyr {
 

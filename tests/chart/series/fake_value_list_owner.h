@@ -1,8 +1,8 @@
 #pragma once
 
-#include "value_list.h"
-#include "value_list_owner.h"
-#include "value_lists.h"
+#include "chart/series/value_list.h"
+#include "chart/series/value_list_owner.h"
+#include "chart/series/value_lists.h"
 
 namespace kyr::test {
 

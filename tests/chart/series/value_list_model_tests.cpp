@@ -13,7 +13,7 @@
 namespace kyr::test {
 namespace {
 
-using Order = TChartValueList::TChartListOrder;
+using Order = TChartListOrder;
 
 struct Figures
 {

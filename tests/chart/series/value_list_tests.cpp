@@ -11,7 +11,7 @@
 namespace kyr::test {
 namespace {
 
-using Order = TChartValueList::TChartListOrder;
+using Order = TChartListOrder;
 
 std::vector<double> ItemsOf(const TChartValueList &list)
 {
