@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <span>
 #include <utility>
 
 namespace kyr {

@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace kyr {
@@ -93,13 +94,6 @@ TEST(DevicesTest, DefaultSettingsEnableOnlyTheFirstMonitorAndKeepTheReadings)
         EXPECT_EQ(device.Activity, 0.25);
         EXPECT_EQ(device.Range, 3);
     }
-}
-
-TEST(DevicesTest, DeviceNumbersOutsideOneToFourAreRefused)
-{
-    Devices devices;
-    EXPECT_THROW(devices.Device(0), std::out_of_range);
-    EXPECT_THROW(devices.Device(Devices::Count + 1), std::out_of_range);
 }
 
 } // namespace

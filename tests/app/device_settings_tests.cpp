@@ -122,6 +122,7 @@ TEST_F(DeviceSettingsTest, SaveCutsLongTextsAndReplacesWhatTheCodePageLacks)
     EXPECT_EQ(devices_.Device(1).Tag.Text(), u"Tag-ABCDEF");
     EXPECT_EQ(devices_.Device(2).IPAddress.Text(), u"???.lab");
     EXPECT_EQ(devices_.Device(2).Tag.Text(), u"? ³");
+    EXPECT_TRUE(view_.shown.empty()) << "the edits keep showing the full texts";
 }
 
 TEST_F(DeviceSettingsTest, SaveMakesTheMissingFolders)
