@@ -8,6 +8,8 @@ struct Reading {
     int range = 1;         // measuring range
     double activity = 0.0; // in the unit of unitCode
     int unitCode = 0;      // 0: Ci/m³, 1: Bq/m³
+
+    bool operator==(const Reading &) const = default;
 };
 
 inline constexpr double kBecquerelPerCurie = 3.7e10;

@@ -34,7 +34,8 @@ Fault modes (--fault):
   absent            nothing listens: connections are refused
   hang              accepts and reads requests, never answers
   drip              the normal reply, one byte every 300 ms
-  404, 301          error and redirect replies
+  404               404 Not Found
+  301               301 Moved Permanently, with a Location header
   chunked           200 in chunked transfer encoding
   close-delimited   200 without Content-Length, ended by closing
   connection-close  200 with "Connection: close", then closes
