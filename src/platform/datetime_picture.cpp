@@ -52,13 +52,14 @@ qsizetype RunLength(QStringView text, qsizetype at)
 }
 
 // The text between the quote at `at` and its closing quote (or the end of
-// the picture when the quote is not closed); `next` receives the index after.
-QStringView QuotedText(QStringView text, qsizetype at, qsizetype &next)
+// the picture when the quote is not closed); moves `at` past it.
+QStringView TakeQuotedText(QStringView text, qsizetype &at)
 {
     const qsizetype close = text.indexOf(text[at], at + 1);
     const qsizetype end = close < 0 ? text.size() : close;
-    next = close < 0 ? text.size() : close + 1;
-    return text.sliced(at + 1, end - at - 1);
+    const QStringView quoted = text.sliced(at + 1, end - at - 1);
+    at = close < 0 ? text.size() : close + 1;
+    return quoted;
 }
 
 bool HasAmPmPart(QStringView picture)
@@ -66,7 +67,7 @@ bool HasAmPmPart(QStringView picture)
     for (qsizetype i = 0; i < picture.size();) {
         const QChar c = picture[i];
         if (c == u'"' || c == u'\'') {
-            QuotedText(picture, i, i);
+            TakeQuotedText(picture, i);
             continue;
         }
         if (Lower(c) == u'a'
@@ -111,7 +112,7 @@ void DateTimeWriter::Write(QStringView picture, int depth)
     for (qsizetype i = 0; i < picture.size();) {
         const QChar c = picture[i];
         if (c == u'"' || c == u'\'') {
-            out_ += QuotedText(picture, i, i);
+            out_ += TakeQuotedText(picture, i);
         } else if (c == u'/') {
             out_ += settings_.dateSeparator;
             ++i;
