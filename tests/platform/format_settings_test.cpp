@@ -1,5 +1,7 @@
 #include "platform/format_settings.h"
 
+#include "platform/datetime_picture.h"
+
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -55,12 +57,26 @@ TEST(FormatSettingsTest, ConvertsQtLocaleFormatsToPictures)
     }
 }
 
-TEST(FormatSettingsTest, SystemLocaleIsReadOnce)
+TEST(FormatSettingsTest, ConvertedPicturesPrintWhatQtPrints)
 {
-    const FormatSettings first = FormatSettings::FromSystemLocale();
-    QLocale::setDefault(QLocale(QLocale::German));
-    EXPECT_EQ(FormatSettings::FromSystemLocale(), first);
-    QLocale::setDefault(QLocale::c());
+    const QDate date(2026, 3, 7);
+    const QTime time(13, 5, 9);
+    const TDateTime value = FromQDateTime(QDateTime(date, time));
+    for (const char *name : {"en_US", "de_DE", "en_GB", "fr_FR", "fi_FI", "bg_BG", "ja_JP", "ko_KR",
+                             "hu_HU", "zh_CN"}) {
+        SCOPED_TRACE(name);
+        const QLocale locale(QString::fromLatin1(name));
+        const FormatSettings settings = FormatSettings::FromLocale(locale);
+        EXPECT_EQ(FormatDateTime(settings.shortDateFormat, value, settings),
+                  locale.toString(date, QLocale::ShortFormat));
+        EXPECT_EQ(FormatDateTime(settings.shortTimeFormat, value, settings),
+                  locale.toString(time, QLocale::ShortFormat));
+    }
+}
+
+TEST(FormatSettingsTest, SystemLocaleSettings)
+{
+    EXPECT_EQ(FormatSettings::FromSystemLocale(), FormatSettings::FromLocale(QLocale::system()));
 }
 
 } // namespace
