@@ -1,6 +1,7 @@
 #include "platform/datetime_picture.h"
 
 #include "qstring_printer.h"
+#include "short_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,18 @@ TEST(DateTimePictureTest, InvalidValuesGiveEmptyText)
                                std::numeric_limits<double>::infinity(), -1e9, 1e12}) {
         EXPECT_TRUE(FormatDateTime(u"hh:nn:ss M/d/yy", value, posix).isEmpty()) << value;
     }
+}
+
+// Every short picture over the characters that mean something, so malformed
+// pictures (lone quotes, a cut "am/pm") are covered.
+TEST(DateTimePictureTest, AnyShortPictureFormats)
+{
+    FormatSettings settings = FormatSettings::Posix();
+    settings.shortDateFormat = QStringLiteral("c t dddddd");
+    ForEachShortPicture(u"dmyhnszacpt/:\"'A", 4, [&](const QString &picture) {
+        for (const double value : {-1.75, kLabelTime, kMaxDateTime})
+            ASSERT_LT(FormatDateTime(picture, value, settings).size(), 160) << picture.toStdString();
+    });
 }
 
 } // namespace

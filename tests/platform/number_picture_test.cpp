@@ -1,6 +1,7 @@
 #include "platform/number_picture.h"
 
 #include "qstring_printer.h"
+#include "short_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,18 @@ TEST(NumberPictureTest, SpecialValuesUseGeneralFormat)
                     {u"#,##0.###", std::numeric_limits<double>::infinity(), u"INF"},
                     {u"#,##0.###", -std::numeric_limits<double>::infinity(), u"-INF"},
                 });
+}
+
+// Every short picture over the characters that mean something, so malformed
+// pictures (a lone quote, "E+" without digits, empty sections) are covered.
+TEST(NumberPictureTest, AnyShortPictureFormats)
+{
+    const double values[] = {0.0, -0.5, 1234.5678, -1e-9, 9.5e17};
+    const FormatSettings settings = FormatSettings::Posix();
+    ForEachShortPicture(u"0#.,E+;\"'x", 4, [&](const QString &picture) {
+        for (const double value : values)
+            ASSERT_LT(FormatFloat(picture, value, settings).size(), 64) << picture.toStdString();
+    });
 }
 
 } // namespace
