@@ -207,6 +207,10 @@ void SectionWriter::Write(QStringView section)
                 out_ += u'.';
             } else {
                 pointSeen_ = true;
+                if (integerSeen_ == 0) { // ".##": the integer digits go before the point
+                    for (int power = integerDigits_ - 1; power >= 0; --power)
+                        WriteIntegerDigit(power);
+                }
                 if (fractionDigits_ > 0)
                     out_ += settings_.decimalSeparator;
             }
