@@ -1,0 +1,7 @@
+#include "chart_shadow.h"
+
+namespace kyr {
+
+TChartShadow::TChartShadow(TChartRepaintTarget *owner) : TChartStyleObject(owner) {}
+
+} // namespace kyr
