@@ -43,7 +43,8 @@ public:
     // EHttpError if the connection is already open or cannot be opened in time.
     void Connect(std::chrono::milliseconds timeLimit);
 
-    // Performs the exchange and returns the body bytes of an answer in the 200s (empty for 204).
+    // Performs the exchange and returns the body bytes of an answer in the 200s (empty for 204),
+    // undecoded: the program turns them into text through its single-byte code page.
     // Throws EHttpError on any failure: connect, send, read timeout, a line, head or body beyond
     // its cap, the whole exchange beyond its deadline, a redirect or any other status.
     QByteArray Get(const QString &url);
@@ -51,10 +52,6 @@ public:
     // Closes the connection if it is open.
     void Disconnect();
     bool Connected() const { return connection_ != nullptr; }
-
-    // The last response's status line and headers, kept after the exchange: whether it asked to
-    // close decides whether the next GET may use the open connection.
-    const THttpResponse &Response() const { return lastResponse_; }
 
 private:
     bool MayCarryRequest() const;
@@ -65,6 +62,8 @@ private:
     quint16 port_;
     std::unique_ptr<TTcpConnection> connection_;
     TInputBuffer input_;
+    // Kept after the exchange: whether it asked to close decides whether the next GET may use
+    // the open connection.
     THttpResponse lastResponse_;
 };
 
