@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QObject>
+
+// The enumerations of the shape control. They live in a namespace of their own because a
+// namespace carries only one meta-object, and are brought into kyr below.
+namespace kyr::figure_enums {
+Q_NAMESPACE
+
+// The figures the shape control can draw; the values are stored, so their order is fixed.
+enum TFigureKind {
+    fkRectangle,
+    fkSquare,
+    fkRoundRect,
+    fkRoundSquare,
+    fkEllipse,
+    fkCircle,
+    fkValve,
+    fkValveUp,
+    fkValveAuto,
+    fkValveAutoRight,
+    fkValveAutoLeft,
+    fkValveMFC,
+    fkCooler,
+    fkCoolerSingle,
+    fkLine,
+    fkLineUp,
+    fkPumpLeft,
+    fkPumpRight,
+    fkHeaterLeft,
+    fkHeaterRight,
+    fkHeaterUp,
+    fkHeaterDown,
+    fkHalfCircleUp,
+    fkHalfCircleDown,
+    fkHalfCircleLeft,
+    fkHalfCircleRight,
+    fkHouse,
+    fkTriangleRight,
+    fkTriangleUp,
+    fkTriangleLeft,
+    fkTriangleDown,
+    fkArrowRight,
+    fkArrowUp,
+    fkArrowLeft,
+    fkArrowDown,
+    fkDiamond,
+    fkOctagon,
+    fkHexagon,
+    fkHexagonFlat,
+    fkUBarUp,
+    fkUBarLeft,
+    fkUBarDown,
+    fkUBarRight,
+    fkChairLeft,
+    fkChairRight,
+    fkBowlLeft,
+    fkBowlRight,
+    fkBowlDown,
+    fkBowlUp,
+    fkIBar,
+    fkHBar,
+    fk4Point,
+    fkWaggle,
+    fkCloudLeft,
+    fkCloudRight,
+    fkDoubleOval,
+    fkDoubleOvalV,
+    fkTorus,
+    fkFrame,
+    fkFrameNarrow,
+    fkLBarUpLeft,
+    fkLBarUpRight,
+    fkLBarLeft,
+    fkLBarRight,
+    fk2HoleHoriz,
+    fk2HoleVert,
+    fkCubeUpRight,
+    fkCubeUpLeft,
+    fkCubeDownRight,
+    fkCubeDownLeft,
+    fkCubeHalf,
+    fkRoofRight,
+    fkRoofLeft,
+    fkRoofFront,
+    fkRoofBack,
+    fkPyramid,
+    fkMoret,
+    fkZ,
+    fkN,
+    fkMatta,
+    fkPistacheTop,
+    fkPistacheBottom,
+    fkPistacheLeft,
+    fkPistacheRight,
+    fk1Hole,
+    fk1HoleBig,
+    fkflower
+};
+Q_ENUM_NS(TFigureKind)
+
+// Patterns of the gradient fill, between the brush colour and GradientColor.
+enum TFillDirection {
+    fdUp,
+    fdDown,
+    fdLeft,
+    fdRight,
+    fdRectOut,
+    fdRectIn,
+    fdHorizCenter,
+    fdVertCenter,
+    fdCircOut,
+    fdCircIn,
+    fdNWSE,
+    fdNESW,
+    fdSENW,
+    fdSWNE,
+    fdUright,
+    fdULeft,
+    fdUUp,
+    fdUDown,
+    fdRCMix,
+    fdRCModulo,
+    fdQuatro,
+    fdDuo,
+    fdLNE,
+    fdLNW,
+    fdUpDown,
+    fdLeftRight
+};
+Q_ENUM_NS(TFillDirection)
+
+} // namespace kyr::figure_enums
+
+namespace kyr {
+using namespace figure_enums;
+}
