@@ -4,6 +4,8 @@
 #include "net/http_limits.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace kyr {
 namespace {
