@@ -2,6 +2,7 @@
 #include "chart_canvas_3d.h"
 
 #include <QPainter>
+#include <QPolygon>
 
 #include <cmath>
 

@@ -13,8 +13,21 @@ namespace kyr {
 
 void TChartCanvas3D::FlushPolyline()
 {
-    if (m_polyline.size() >= 2 && m_painter)
-        m_painter->drawPolyline(m_polyline);
+    if (m_polyline.size() >= 2 && m_painter) {
+        if (m_pen.Width <= 1 || m_pen.SmallDots) {
+            // Qt leaves out the left or upper end of a thin line whatever its direction; the end point
+            // is what must be left out. The pen has square caps (both ends drawn), and the last point
+            // moves back along the line by one step of its longer axis, so exactly the end pixel goes.
+            QPointF &last = m_polyline.last();
+            const QPointF delta = last - m_polyline.at(m_polyline.size() - 2);
+            last -= delta / std::max(std::abs(delta.x()), std::abs(delta.y()));
+        }
+        // A line one pixel long has shrunk to its start point, which Qt does not draw as a line.
+        if (m_polyline.size() == 2 && m_polyline.first() == m_polyline.last())
+            m_painter->drawPoint(m_polyline.first());
+        else
+            m_painter->drawPolyline(m_polyline);
+    }
     // clear() keeps the capacity, so the next line reuses the storage.
     m_polyline.clear();
 }

@@ -290,10 +290,11 @@ void TChartCanvas3D::ApplyPen()
         pen.setCapStyle(QtCapStyleOf(m_pen.EndStyle));
         pen.setJoinStyle(Qt::RoundJoin);
     } else {
-        // Flat ends leave out the end pixel of each line.
+        // Square ends on solid lines draw both end pixels (FlushPolyline then shortens the line by
+        // one); flat ends keep dashes and dots at their own length.
         pen.setWidth(std::max(m_pen.Width, 0));
         pen.setStyle(QtPenStyleOf(m_pen.Style));
-        pen.setCapStyle(Qt::FlatCap);
+        pen.setCapStyle(pen.style() == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
     }
     m_painter->setPen(pen);
 }

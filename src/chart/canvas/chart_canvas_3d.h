@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
-#include <QPolygon>
+#include <QPolygonF>
 #include <QRegion>
 
 #include <memory>
@@ -23,9 +23,9 @@ class TChartRepaintTarget;
 // off-screen buffer that is reused while its size stays the same, and projects depth coordinates.
 //
 // Pixel rules: antialiasing is off; a line drawn with a one-pixel pen covers its start pixel but not
-// its end pixel; a filled shape given by a rectangle covers columns left..right-1 and rows
-// top..bottom-1, its outline included. Consecutive PenLineTo calls are collected into one polyline
-// and drawn when anything else happens, so a long series line costs no allocation per point.
+// its end pixel, in every direction; a filled shape given by a rectangle covers columns left..right-1
+// and rows top..bottom-1, its outline included. Consecutive PenLineTo calls are collected into one
+// polyline and drawn when anything else happens, so a long series line costs no allocation per point.
 class TChartCanvas3D final : public TCanvas3D {
 public:
     explicit TChartCanvas3D(TChartRepaintTarget *owner = nullptr);
@@ -219,7 +219,8 @@ private:
     QPointer<const TChartFont> m_fontObject;
 
     QPoint m_penPosition;
-    QPolygon m_polyline;
+    // Pending PenLineTo points; kept between lines so its storage is reused.
+    QPolygonF m_polyline;
 
     TCanvasProjection m_projection;
     bool m_suspended3D = false;

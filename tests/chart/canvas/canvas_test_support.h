@@ -1,0 +1,64 @@
+#pragma once
+
+#include "chart_canvas_3d.h"
+#include "color.h"
+#include "repaint_target.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace kyr::test {
+
+// Counts the repaint requests of the objects it owns.
+class RepaintCounter : public TChartRepaintTarget {
+public:
+    void RequestRepaint() override { ++Count; }
+    int Count = 0;
+};
+
+inline TColor PixelAt(const QImage &image, int x, int y)
+{
+    return FromQColor(image.pixelColor(x, y));
+}
+
+// The smallest rectangle holding every pixel that differs from `background` (QRect: inclusive edges).
+inline QRect InkBounds(const QImage &image, TColor background = clWhite)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (PixelAt(image, x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// A canvas drawing straight onto a white image, as a chart does when it renders to a bitmap.
+class CanvasOnImage : public ::testing::Test {
+protected:
+    explicit CanvasOnImage(int width = 64, int height = 48) : image(width, height, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        painter.begin(&image);
+        canvas.SetBuffered(false);
+        canvas.BeginFrame(painter, nullptr, {0, 0, width, height}, false);
+    }
+
+    // Ends drawing (pending lines included) and answers the picture.
+    const QImage &Picture()
+    {
+        canvas.SetSurface(nullptr);
+        if (painter.isActive())
+            painter.end();
+        return image;
+    }
+
+    TColor Pixel(int x, int y) { return PixelAt(Picture(), x, y); }
+
+    QImage image;
+    QPainter painter;
+    TChartCanvas3D canvas;
+};
+
+} // namespace kyr::test
