@@ -67,8 +67,8 @@ void TChartCanvas3D::RemoveClip()
         return;
     if (m_savedClip)
         painter->setClipRegion(*m_savedClip);
-    else
-        painter->setClipping(false);
+    else // not setClipping(false): Qt then mishandles the next non-rectangular clip
+        painter->setClipRegion(QRegion(), Qt::NoClip);
     m_savedClip.reset();
 }
 

@@ -190,7 +190,7 @@ TRect TChartCanvas3D::BeginFrame(QPainter &target, const TView3DOptions *viewOpt
         m_bufferPainter = std::make_unique<QPainter>(&m_buffer);
     }
     // Nothing of an earlier frame (an unfinished clip, a mapping) carries over into this one.
-    m_bufferPainter->setClipping(false);
+    m_bufferPainter->setClipRegion(QRegion(), Qt::NoClip);
     m_bufferPainter->resetTransform();
     m_savedClip.reset();
     SetSurface(m_bufferPainter.get());
