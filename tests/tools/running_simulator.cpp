@@ -35,7 +35,7 @@ SimOptions constantMonitors(const std::vector<FaultMode> &faults)
     SimOptions options;
     options.constant = true;
     for (const FaultMode fault : faults) {
-        MonitorSpec monitor;
+        MonitorConfig monitor;
         monitor.address = QHostAddress::LocalHost;
         monitor.fault = fault;
         options.monitors.push_back(monitor);

@@ -18,7 +18,7 @@ struct AcceptedCase {
     std::function<void(const SimOptions &)> check;
 };
 
-void expectMonitor(const MonitorSpec &monitor, const char *address, quint16 port)
+void expectMonitor(const MonitorConfig &monitor, const char *address, quint16 port)
 {
     EXPECT_EQ(monitor.address, QHostAddress(QString::fromLatin1(address)));
     EXPECT_EQ(monitor.port, port);
@@ -27,7 +27,7 @@ void expectMonitor(const MonitorSpec &monitor, const char *address, quint16 port
 const AcceptedCase kAccepted[] = {
     {"defaults", {}, [](const SimOptions &options) {
          ASSERT_EQ(options.monitors.size(), 4u);
-         for (const MonitorSpec &monitor : options.monitors) {
+         for (const MonitorConfig &monitor : options.monitors) {
              expectMonitor(monitor, "127.0.0.1", 0);
              EXPECT_EQ(monitor.fault, FaultMode::Normal);
              EXPECT_EQ(monitor.unitCode, 0);

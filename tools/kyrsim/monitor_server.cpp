@@ -4,11 +4,11 @@
 
 namespace kyr::sim {
 
-MonitorServer::MonitorServer(int number, const MonitorSpec &spec, std::unique_ptr<ReadingSource> readings,
+MonitorServer::MonitorServer(int number, const MonitorConfig &config, std::unique_ptr<ReadingSource> readings,
                              std::uint64_t seed, QObject *parent)
     : QObject(parent)
     , number_(number)
-    , spec_(spec)
+    , config_(config)
     , readings_(std::move(readings))
 {
     std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(number)};
@@ -18,13 +18,13 @@ MonitorServer::MonitorServer(int number, const MonitorSpec &spec, std::unique_pt
 
 std::optional<QString> MonitorServer::start()
 {
-    const bool absent = spec_.fault == FaultMode::Absent;
-    const bool bound = absent ? heldPort_.bind(spec_.address, spec_.port) : server_.listen(spec_.address, spec_.port);
+    const bool absent = config_.fault == FaultMode::Absent;
+    const bool bound = absent ? heldPort_.bind(config_.address, config_.port) : server_.listen(config_.address, config_.port);
     if (!bound) {
         return QStringLiteral("monitor %1: cannot use %2:%3: %4")
             .arg(number_)
-            .arg(spec_.address.toString())
-            .arg(spec_.port)
+            .arg(config_.address.toString())
+            .arg(config_.port)
             .arg(absent ? heldPort_.errorString() : server_.errorString());
     }
     clock_.start();
@@ -34,7 +34,7 @@ std::optional<QString> MonitorServer::start()
 Endpoint MonitorServer::endpoint() const
 {
     const bool listening = server_.isListening();
-    return {number_, spec_.address, listening ? server_.serverPort() : heldPort_.localPort(), listening};
+    return {number_, config_.address, listening ? server_.serverPort() : heldPort_.localPort(), listening};
 }
 
 void MonitorServer::acceptConnections()
@@ -51,7 +51,7 @@ Reply MonitorServer::replyTo(const RequestParse &request)
         return errorReply(RequestError::NotFound);
     if (request.head.method != "GET")
         return errorReply(RequestError::MethodNotAllowed);
-    return documentReply(spec_.fault, currentReading(), number_, random_);
+    return documentReply(config_.fault, currentReading(), number_, random_);
 }
 
 // A monitor measures once a second; every request within a second sees the same reading.

@@ -24,7 +24,7 @@ class MonitorServer : public QObject {
     Q_OBJECT
 
 public:
-    MonitorServer(int number, const MonitorSpec &spec, std::unique_ptr<ReadingSource> readings,
+    MonitorServer(int number, const MonitorConfig &config, std::unique_ptr<ReadingSource> readings,
                   std::uint64_t seed, QObject *parent = nullptr);
 
     // Starts listening; an absent monitor only holds its port, so that connections are refused.
@@ -38,7 +38,7 @@ private:
     Reading currentReading();
 
     int number_;
-    MonitorSpec spec_;
+    MonitorConfig config_;
     std::unique_ptr<ReadingSource> readings_;
     std::mt19937_64 random_;
     QTcpServer server_;

@@ -66,23 +66,23 @@ QHostAddress loopbackAddress(const QString &text)
 }
 
 // "address" or "address:port"; the port defaults to 80 like a real monitor's.
-MonitorSpec monitorAt(const QString &endpoint)
+MonitorConfig monitorAt(const QString &endpoint)
 {
     const qsizetype colon = endpoint.lastIndexOf(QLatin1Char(':'));
-    MonitorSpec spec;
-    spec.address = loopbackAddress(colon < 0 ? endpoint : endpoint.left(colon));
-    spec.port = colon < 0 ? 80 : quint16(number(endpoint.mid(colon + 1), 0, 65535, QStringLiteral("the port")));
-    return spec;
+    MonitorConfig config;
+    config.address = loopbackAddress(colon < 0 ? endpoint : endpoint.left(colon));
+    config.port = colon < 0 ? 80 : quint16(number(endpoint.mid(colon + 1), 0, 65535, QStringLiteral("the port")));
+    return config;
 }
 
-std::vector<MonitorSpec> monitorRange(const QString &countText, const QString &addressText, const QString &basePortText)
+std::vector<MonitorConfig> monitorRange(const QString &countText, const QString &addressText, const QString &basePortText)
 {
     const auto count = int(number(countText, 1, kMaxMonitors, QStringLiteral("--monitors")));
     const QHostAddress address = loopbackAddress(addressText);
     const auto basePort = quint16(number(basePortText, 0, 65535, QStringLiteral("--base-port")));
     if (basePort != 0 && basePort + count - 1 > 65535)
         throw UsageError{QStringLiteral("--base-port %1 leaves no room for %2 monitors").arg(basePort).arg(count)};
-    std::vector<MonitorSpec> monitors(count);
+    std::vector<MonitorConfig> monitors(count);
     for (int i = 0; i < count; ++i) {
         monitors[i].address = address;
         monitors[i].port = basePort == 0 ? 0 : quint16(basePort + i);
@@ -90,7 +90,7 @@ std::vector<MonitorSpec> monitorRange(const QString &countText, const QString &a
     return monitors;
 }
 
-void checkDistinctEndpoints(const std::vector<MonitorSpec> &monitors)
+void checkDistinctEndpoints(const std::vector<MonitorConfig> &monitors)
 {
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         for (std::size_t j = i + 1; j < monitors.size(); ++j) {
@@ -103,7 +103,7 @@ void checkDistinctEndpoints(const std::vector<MonitorSpec> &monitors)
 
 // Applies "N=VALUE" assignments of one option to monitor N.
 template <typename Apply>
-void applyPerMonitor(const QStringList &assignments, const QString &option, std::vector<MonitorSpec> &monitors, Apply apply)
+void applyPerMonitor(const QStringList &assignments, const QString &option, std::vector<MonitorConfig> &monitors, Apply apply)
 {
     for (const QString &assignment : assignments) {
         const qsizetype equals = assignment.indexOf(QLatin1Char('='));
@@ -175,7 +175,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         checkDistinctEndpoints(options.monitors);
 
         applyPerMonitor(parser.values(faultOption), QStringLiteral("--fault"), options.monitors,
-                        [](MonitorSpec &monitor, const QString &name) {
+                        [](MonitorConfig &monitor, const QString &name) {
                             const auto mode = faultModeFromName(name);
                             if (!mode)
                                 throw UsageError{QStringLiteral("unknown fault mode '%1' (one of: %2)")
@@ -183,7 +183,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                             monitor.fault = *mode;
                         });
         applyPerMonitor(parser.values(unitsOption), QStringLiteral("--units"), options.monitors,
-                        [](MonitorSpec &monitor, const QString &code) {
+                        [](MonitorConfig &monitor, const QString &code) {
                             monitor.unitCode = int(number(code, 0, 1, QStringLiteral("the unit code")));
                         });
         if (parser.isSet(seedOption))

@@ -14,7 +14,7 @@ namespace kyr::sim {
 
 inline constexpr int kMaxMonitors = 4;
 
-struct MonitorSpec {
+struct MonitorConfig {
     QHostAddress address;
     quint16 port = 0; // 0: any free port
     FaultMode fault = FaultMode::Normal;
@@ -22,7 +22,7 @@ struct MonitorSpec {
 };
 
 struct SimOptions {
-    std::vector<MonitorSpec> monitors; // monitor n at index n - 1
+    std::vector<MonitorConfig> monitors; // monitor n at index n - 1
     std::optional<std::uint64_t> seed; // none: a fresh random seed per run
     bool constant = false;
 };

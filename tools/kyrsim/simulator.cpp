@@ -31,8 +31,8 @@ Simulator::Simulator(const SimOptions &options, QObject *parent)
     const std::uint64_t seed = options.seed ? *options.seed : freshSeed();
     for (std::size_t i = 0; i < options.monitors.size(); ++i) {
         const int number = int(i) + 1;
-        const MonitorSpec &spec = options.monitors[i];
-        monitors_.push_back(new MonitorServer(number, spec, readingSource(options, seed, number, spec.unitCode), seed, this));
+        const MonitorConfig &config = options.monitors[i];
+        monitors_.push_back(new MonitorServer(number, config, readingSource(options, seed, number, config.unitCode), seed, this));
     }
 }
 
