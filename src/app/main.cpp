@@ -1,0 +1,15 @@
+#include "app/fixed_names.h"
+#include "app/main_window.h"
+#include "platform/date_time.h"
+#include "platform/format_settings.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const kyr::SystemClock clock;
+    kyr::TfrmMain window(kyr::BasePath(), clock, kyr::FormatSettings::FromSystemLocale());
+    window.show();
+    return QApplication::exec();
+}
