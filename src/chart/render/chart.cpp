@@ -1,0 +1,7 @@
+#include "chart.h"
+
+namespace kyr {
+
+TChart::TChart(QWidget *parent) : TCustomChart(parent) {}
+
+} // namespace kyr

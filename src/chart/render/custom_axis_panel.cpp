@@ -1,0 +1,385 @@
+#include "custom_axis_panel.h"
+
+#include "chart_listener.h"
+#include "linear_axis.h"
+
+#include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/chart_exception.h"
+#include "chart/series/chart_series.h"
+#include "chart/series/series_marks.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace kyr {
+namespace {
+
+constexpr std::size_t StandardAxisCount = 5;
+
+} // namespace
+
+TCustomAxisPanel::TCustomAxisPanel(QWidget *parent)
+    : TCustomChartPanelExtended(parent), m_formats(FormatSettings::FromSystemLocale())
+{
+    for (TAxisSide side : {TAxisSide::Bottom, TAxisSide::Top, TAxisSide::Left, TAxisSide::Right, TAxisSide::Depth})
+        m_axes.push_back(std::make_unique<TLinearAxis>(*this, side));
+}
+
+TCustomAxisPanel::~TCustomAxisPanel()
+{
+    SetAutoInvalidate(false);
+    DropListeners();
+    // Each series leaves the list as it goes.
+    const QList<TChartSeries *> series(m_seriesList.begin(), m_seriesList.end());
+    qDeleteAll(series);
+}
+
+void TCustomAxisPanel::SetAxisVisible(bool visible)
+{
+    Change(m_axisVisible, visible);
+}
+
+void TCustomAxisPanel::SetAxisBehind(bool behind)
+{
+    Change(m_axisBehind, behind);
+}
+
+void TCustomAxisPanel::SetClipPoints(bool clip)
+{
+    Change(m_clipPoints, clip);
+}
+
+void TCustomAxisPanel::SetScaleLastPage(bool scale)
+{
+    Change(m_scaleLastPage, scale);
+}
+
+void TCustomAxisPanel::SetFormats(const FormatSettings &formats)
+{
+    Change(m_formats, formats);
+}
+
+void TCustomAxisPanel::NotifyPageChanged()
+{
+    NotifyListeners([this](TChartListener &listener) { listener.ChartPageChanged(*this); });
+}
+
+void TCustomAxisPanel::SetMaxPointsPerPage(int points)
+{
+    if (points < 0)
+        throw ChartException(QStringLiteral("MaxPointsPerPage must be >= 0"));
+    Change(m_maxPointsPerPage, points);
+    m_page = std::min(m_page, PageCount());
+    NotifyPageChanged();
+}
+
+void TCustomAxisPanel::SetPage(int page)
+{
+    const int limited = std::max(1, std::min(page, PageCount()));
+    if (!Change(m_page, limited))
+        return;
+    NotifyPageChanged();
+    if (OnPageChange)
+        OnPageChange(*this);
+}
+
+// ---------------------------------------------------------------- axes and paging
+
+bool TCustomAxisPanel::AxisShown(const TPanelAxis &axis) const
+{
+    if (!m_axisVisible || !axis.Visible())
+        return false;
+    if (axis.IsDepthAxis())
+        return View3D();
+    if (m_seriesList.ActiveCount() == 0)
+        return true;
+    for (const TChartSeries *series : m_seriesList) {
+        if (!series->Active())
+            continue;
+        if (!series->NeedsAxes())
+            return false;
+        if (series->IsOnAxis(axis))
+            return true;
+    }
+    return false;
+}
+
+int TCustomAxisPanel::LargestCountOnAxis(const TPanelAxis &axis) const
+{
+    int largest = 0;
+    for (const TChartSeries *series : m_seriesList)
+        if (series->Active() && series->IsOnAxis(axis))
+            largest = std::max(largest, series->PointCount());
+    return largest;
+}
+
+int TCustomAxisPanel::PageCount() const
+{
+    if (m_maxPointsPerPage < 1 || m_seriesList.Count() == 0)
+        return 1;
+    // The axes along which the first series' points are positioned.
+    const bool horizontal = m_seriesList.At(0)->YIsMain();
+    const TPanelAxis &one = horizontal ? *BottomAxis() : *LeftAxis();
+    const TPanelAxis &other = horizontal ? *TopAxis() : *RightAxis();
+    return std::max(PagesFor(LargestCountOnAxis(one), m_maxPointsPerPage),
+                    PagesFor(LargestCountOnAxis(other), m_maxPointsPerPage));
+}
+
+TChartSeries *TCustomAxisPanel::FirstSeriesOnAxis(const TPanelAxis &axis) const
+{
+    TChartSeries *firstInactive = nullptr;
+    for (TChartSeries *series : m_seriesList) {
+        if (!series->IsOnAxis(axis))
+            continue;
+        if (series->Active())
+            return series;
+        if (!firstInactive)
+            firstInactive = series;
+    }
+    return firstInactive;
+}
+
+std::optional<TPageRange> TCustomAxisPanel::PagedAxisRange(const TPanelAxis &axis) const
+{
+    if (m_maxPointsPerPage < 1)
+        return std::nullopt;
+    const TChartSeries *series = FirstSeriesOnAxis(axis);
+    if (!series || series->YIsMain() != axis.Horizontal())
+        return std::nullopt;
+    const int count = series->PointCount();
+    if (count == 0)
+        return TPageRange{};
+    const TPageSpan span = PageSpanOf(m_page, count, m_maxPointsPerPage);
+    const auto value = [&](int index) { return axis.Horizontal() ? series->XValue(index) : series->YValue(index); };
+    return PageRangeOf(span, value(span.First), value(span.Last), m_maxPointsPerPage, m_scaleLastPage);
+}
+
+// ---------------------------------------------------------------- series
+
+void TCustomAxisPanel::AttachSeries(TChartSeries &series)
+{
+    if (!m_seriesList.Attach(*this, series))
+        return;
+    BroadcastSeriesEvent(series, seAdded);
+    RequestRepaint();
+}
+
+void TCustomAxisPanel::DetachSeries(TChartSeries &series)
+{
+    if (!m_seriesList.Detach(series))
+        return;
+    BroadcastSeriesEvent(series, seRemoved);
+    RequestRepaint();
+}
+
+void TCustomAxisPanel::SwapSeriesOrder(int a, int b)
+{
+    m_seriesList.Swap(a, b);
+    BroadcastSeriesEvent(*m_seriesList.At(a), seOrderSwapped);
+    RequestRepaint();
+}
+
+void TCustomAxisPanel::BroadcastSeriesEvent(TChartSeries &series, TChartSeriesEventKind kind)
+{
+    NotifyListeners([&](TChartListener &listener) { listener.ChartSeriesEvent(*this, series, kind); });
+}
+
+// ---------------------------------------------------------------- tools
+
+void TCustomAxisPanel::AddTool(std::unique_ptr<TChartTool> tool)
+{
+    m_tools.push_back(std::move(tool));
+    RequestRepaint();
+}
+
+void TCustomAxisPanel::NotifyTools(TChartToolEvent event)
+{
+    for (const std::unique_ptr<TChartTool> &tool : m_tools)
+        if (tool->Active())
+            tool->ChartEvent(event);
+}
+
+// ---------------------------------------------------------------- one picture
+
+void TCustomAxisPanel::DrawFrameContents(const TRect &panelRect)
+{
+    NoRepaintScope noRepaint(*this);
+    PaintBackground(panelRect);
+    NotifyTools(TChartToolEvent::BeforeDraw);
+    if (OnBeforeDrawChart)
+        OnBeforeDrawChart(*this);
+    PlaceTitlesAndLegend(true);
+    if (View3D())
+        AssignDepthOrder();
+    FitWallsToPlot();
+    LayoutAxes();
+    PlaceSeriesDepthBands();
+    ApplySeriesMargins();
+    Canvas().SetProjectionCentre(DepthSizes().TotalDepth, PlotArea());
+    PaintWalls();
+    if (m_axisBehind)
+        DrawAxes();
+    NotifyTools(TChartToolEvent::BeforeDrawSeries);
+    if (OnBeforeDrawSeries)
+        OnBeforeDrawSeries(*this);
+    // By index: an event handler may take series out of the list meanwhile.
+    for (int i = 0; i < m_seriesList.Count(); ++i)
+        if (m_seriesList.At(i)->Active())
+            DrawSeries(*m_seriesList.At(i));
+    if (!m_axisBehind)
+        DrawAxes();
+    PlaceTitlesAndLegend(false);
+    RedrawDraggedZoom();
+    NotifyTools(TChartToolEvent::AfterDraw);
+    Canvas().RestoreDefaults();
+    if (OnAfterDraw)
+        OnAfterDraw(*this);
+}
+
+void TCustomAxisPanel::AssignDepthOrder()
+{
+    int next = 0;
+    for (TChartSeries *series : m_seriesList) {
+        if (!series->Active())
+            continue;
+        series->SetDepthOrder(series->ZPlacement() >= 0 ? series->ZPlacement() : next);
+        next = std::max(next, series->DepthOrder() + 1);
+    }
+    m_depthSlotCount = std::max(1, next);
+}
+
+void TCustomAxisPanel::LayoutAxes()
+{
+    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
+        axis->ComputeAutoRange();
+    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
+        axis->UpdatePixelSpan();
+    for (std::size_t i = 0; i < m_axes.size(); ++i) {
+        if (!AxisShown(*m_axes[i]))
+            continue;
+        const TRect plot = PlotArea();
+        TRect reduced = plot;
+        m_axes[i]->ReserveSpace(reduced, i < StandardAxisCount);
+        const TRect kept = plot.Intersected(reduced);
+        if (!kept.IsEmpty())
+            SetPlotArea(kept);
+    }
+    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
+        axis->UpdatePixelSpan();
+}
+
+void TCustomAxisPanel::PlaceSeriesDepthBands()
+{
+    const int slotDepth = DepthSizes().SeriesDepth;
+    for (TChartSeries *series : m_seriesList) {
+        if (!View3D()) {
+            series->SetDepthBand(0, std::max(0, series->Depth()));
+            continue;
+        }
+        const int start = series->DepthOrder() * slotDepth;
+        series->SetDepthBand(start, start + (series->Depth() >= 0 ? series->Depth() : slotDepth));
+    }
+}
+
+void TCustomAxisPanel::ApplySeriesMargins()
+{
+    for (int i = 0; i < 4; ++i) {
+        TPanelAxis &axis = *m_axes[std::size_t(i)];
+        // Pixels kept free at the axis' start (left, top) and end (right, bottom). The range end
+        // drawn at the start is the minimum on a horizontal axis and the maximum on a vertical one.
+        const bool startIsMinimum = axis.Horizontal();
+        const bool startAutomatic = startIsMinimum ? axis.AutomaticMinimum() : axis.AutomaticMaximum();
+        const bool endAutomatic = startIsMinimum ? axis.AutomaticMaximum() : axis.AutomaticMinimum();
+        int start = 0;
+        int end = 0;
+        for (const TChartSeries *series : m_seriesList) {
+            if (!series->Active() || !series->IsOnAxis(axis))
+                continue;
+            const TSeriesMargins margins = axis.Horizontal() ? series->HorizMargins() : series->VertMargins();
+            if (startAutomatic)
+                start = std::max(start, margins.Low);
+            if (endAutomatic)
+                end = std::max(end, margins.High);
+        }
+        axis.ApplySeriesMargins(start, end);
+    }
+}
+
+void TCustomAxisPanel::DrawAxes()
+{
+    if (!m_axisVisible)
+        return;
+    if (OnBeforeDrawAxes)
+        OnBeforeDrawAxes(*this);
+    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
+        if (AxisShown(*axis))
+            axis->DrawAxis(true);
+}
+
+void TCustomAxisPanel::DrawSeries(TChartSeries &series)
+{
+    series.FindVisibleRange();
+    if (series.VisibleFirst() < 0)
+        return;
+    series.FireBeforeDrawValues();
+    // Inside the frame lines of the back wall.
+    const TRect plot = PlotArea();
+    const TRect inside{plot.Left + 1, plot.Top + 1, plot.Right, plot.Bottom};
+    TChartCanvas3D &canvas = Canvas();
+    const bool clip = series.NeedsAxes() && m_clipPoints && ClipAllowed();
+    if (clip)
+        canvas.ClipToRect(inside);
+    series.DrawVisiblePoints();
+    if (clip)
+        canvas.RemoveClip();
+    if (series.PointCount() > 0 && series.Marks()->Visible()) {
+        const bool clipMarks = series.Marks()->Clip() && ClipAllowed();
+        if (clipMarks)
+            canvas.ClipToRect(inside);
+        series.DrawPointMarks();
+        if (clipMarks)
+            canvas.RemoveClip();
+    }
+    series.FireAfterDrawValues();
+}
+
+// ---------------------------------------------------------------- printing
+
+void TCustomAxisPanel::PrintPages(int firstPage, int lastPage)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrintPages(printer, firstPage, lastPage);
+}
+
+void TCustomAxisPanel::PrintPages(QPrinter &printer, int firstPage, int lastPage)
+{
+    if (!objectName().isEmpty())
+        printer.setDocName(objectName());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw ChartException(QStringLiteral("The printer could not start the print job"));
+    const int last = lastPage == 0 ? PageCount() : lastPage;
+    const int first = firstPage == 0 ? 1 : firstPage;
+    const int shownPage = m_page;
+    try {
+        const TRect pageRect = ComputePrintRect(printer);
+        for (int page = first; page <= last; ++page) {
+            SetPage(page);
+            DrawToScaledCanvas(painter, pageRect);
+            if (page != last)
+                printer.newPage();
+        }
+    } catch (...) {
+        SetPage(shownPage);
+        printer.abort();
+        if (printer.printerState() == QPrinter::Active)
+            painter.end();
+        throw;
+    }
+    SetPage(shownPage);
+    painter.end();
+}
+
+} // namespace kyr

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "custom_chart_panel.h"
+#include "render_enums.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace kyr {
+
+class TChartGradient;
+
+// A chart panel with a background gradient or picture, and the mouse panning settings.
+class TCustomChartPanelExtended : public TCustomChartPanel {
+    Q_OBJECT
+
+public:
+    explicit TCustomChartPanelExtended(QWidget *parent = nullptr);
+    ~TCustomChartPanelExtended() override;
+
+    TChartGradient *Gradient() const { return m_gradient.get(); }
+    void SetGradient(const TChartGradient *gradient);
+    QImage BackImage() const { return m_backImage; }
+    // A null image removes the picture (and its transparent flag).
+    void SetBackImage(const QImage &image);
+    TChartBackImageMode BackImageMode() const { return m_backImageMode; }
+    void SetBackImageMode(TChartBackImageMode mode);
+    // The picture goes inside the plot area instead of over the panel.
+    bool BackImageInside() const { return m_backImageInside; }
+    void SetBackImageInside(bool inside);
+    // The picture's bottom-left colour is see-through; always false without a picture.
+    bool BackImageTransp() const { return m_backImageTransp; }
+    void SetBackImageTransp(bool transparent);
+    TPanningMode AllowPanning() const { return m_allowPanning; }
+    void SetAllowPanning(TPanningMode mode) { m_allowPanning = mode; }
+    TMouseButton ScrollMouseButton() const { return m_scrollMouseButton; }
+    void SetScrollMouseButton(TMouseButton button) { m_scrollMouseButton = button; }
+
+    // The gradient, or a solid fill in Color unless that is clNone or a print is in progress.
+    virtual void FillBackground(const TRect &rect);
+    // The fill, the picture over the whole panel (unless it goes inside), then the bevels.
+    virtual void PaintBackground(const TRect &rect);
+    // The picture in `rect` with BackImageMode; nothing without a picture.
+    void PaintBackImageIn(const TRect &rect);
+
+private:
+    void PrepareDrawnBackImage();
+
+    std::unique_ptr<TChartGradient> m_gradient;
+    QImage m_backImage;
+    // The picture as it is drawn: with the transparent flag, its background made see-through.
+    QImage m_drawnBackImage;
+    TChartBackImageMode m_backImageMode = pbmStretch;
+    bool m_backImageInside = false;
+    bool m_backImageTransp = false;
+    TPanningMode m_allowPanning = pmBoth;
+    TMouseButton m_scrollMouseButton = mbRight;
+};
+
+} // namespace kyr
