@@ -1,0 +1,60 @@
+#pragma once
+
+#include "virtual_display.h"
+#include "x_driver.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace kyr::e2e {
+
+using namespace std::chrono_literals;
+
+// Patience for things that take about a second; only reached when a test fails.
+inline constexpr std::chrono::milliseconds kPatience = 10s;
+
+// The real program on an X server of its own, with a home folder of its own and, where the
+// test asks, virtual monitors on loopback. The whole test runs in a network namespace with
+// only loopback up whenever one can be made.
+class EndToEndTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Four monitors with constant readings: monitor n reports voltage 1 + n/100, range 1 and
+    // activity n/1000 Ci/m³.
+    void StartSimulator();
+    // Writes the settings file with the simulator's monitors, polling those in `enabled`.
+    void WriteSettings(std::initializer_list<int> enabled);
+    void StartProgram();
+
+    QString BasePath() const;
+    QString SettingsPath() const;
+    QByteArray SettingsBytes() const;
+    // The data lines of the day's log file, without its banner.
+    QStringList DataLines() const;
+    // Waits until the log holds at least `count` lines; returns the lines.
+    QStringList WaitForDataLines(int count);
+
+    static bool isolated_;
+    static std::string whyNotIsolated_;
+
+    QTemporaryDir home_;
+    std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<XDriver> x_;
+    QProcess simulator_;
+    QProcess program_;
+    QStringList monitorAddresses_;
+};
+
+} // namespace kyr::e2e

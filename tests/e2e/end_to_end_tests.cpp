@@ -1,0 +1,124 @@
+// The real program, run the way a person runs it: on an X display, against virtual monitors.
+#include "app/devices.h"
+#include "app/settings_file.h"
+#include "end_to_end_fixture.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+namespace kyr::e2e {
+namespace {
+
+constexpr auto kMainWindow = "Kyr Graph";
+
+// Pixels dark enough to be text, inside the reply box of monitor n. The box lies at
+// (472 + 160 (n - 1), 100) on the setup page, which starts below the tab row of the outer
+// pages at (8, 24) in the window; the area probed keeps clear of the box's frame.
+int TextPixelsInReplyBox(const QImage &window, int number)
+{
+    const QRect area(8 + 472 + 160 * (number - 1) + 8, 24 + 100 + 30, 120, 90);
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(window.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
+void SaveScreenshot(const QImage &image, const QString &name)
+{
+    if (const QByteArray folder = qgetenv("KYR_SCREENSHOT_DIR"); !folder.isEmpty())
+        image.save(QString::fromLocal8Bit(folder) + u'/' + name);
+}
+
+TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
+    ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 3}));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+
+    // Time, then the four fields of monitor 1 and of monitor 3, as the simulator reports them.
+    static const QRegularExpression simulatorReadings(
+        QStringLiteral(R"(^\d\d:\d\d:\d\d;1\.01;1;0\.001;Ci;1\.03;1;0\.003;Ci;$)"));
+    const QStringList lines = WaitForDataLines(3);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(simulatorReadings.match(lines.last()).hasMatch()) << lines.join(u'\n').toStdString();
+
+    const QImage screenshot = x_->Grab(window);
+    SaveScreenshot(screenshot, QStringLiteral("e2e_setup_page.png"));
+    ASSERT_FALSE(screenshot.isNull());
+    EXPECT_GT(TextPixelsInReplyBox(screenshot, 1), 0);
+    EXPECT_EQ(TextPixelsInReplyBox(screenshot, 2), 0) << "monitor 2 is not polled";
+    EXPECT_GT(TextPixelsInReplyBox(screenshot, 3), 0);
+}
+
+TEST_F(EndToEndTest, ClosingWithYesSavesTheSettingsAndEndsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
+    ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 3}));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    ASSERT_FALSE(WaitForDataLines(1).isEmpty()) << "the log runs once a poll has been made";
+
+    x_->RequestClose(window);
+    const xcb_window_t confirm = x_->WaitForWindow(QStringLiteral("Confirm"), kPatience);
+    ASSERT_NE(confirm, XCB_WINDOW_NONE);
+    x_->TypeKey(confirm, kKeyReturn); // Yes is the default answer
+
+    ASSERT_TRUE(program_.waitForFinished(int(kPatience.count())));
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0);
+    // The save keeps the latest readings too.
+    Devices saved;
+    ReadSettingsFile(SettingsPath(), saved);
+    EXPECT_EQ(saved.Device(1).Enabled, 1);
+    EXPECT_EQ(saved.Device(1).Voltage, 1.01);
+    EXPECT_EQ(saved.Device(2).Enabled, 0);
+    EXPECT_EQ(saved.Device(3).Voltage, 1.03);
+}
+
+TEST_F(EndToEndTest, ClosingWithNoKeepsTheProgramRunningAndWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
+    ASSERT_NO_FATAL_FAILURE(WriteSettings({2}));
+    const QByteArray before = SettingsBytes();
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+
+    x_->RequestClose(window);
+    const xcb_window_t confirm = x_->WaitForWindow(QStringLiteral("Confirm"), kPatience);
+    ASSERT_NE(confirm, XCB_WINDOW_NONE);
+    x_->TypeKey(confirm, kKeyEscape);
+    ASSERT_TRUE(x_->WaitUntilGone(QStringLiteral("Confirm"), kPatience));
+
+    // Still running and logging.
+    const qsizetype linesSoFar = DataLines().size();
+    EXPECT_GT(WaitForDataLines(int(linesSoFar) + 1).size(), linesSoFar);
+    EXPECT_EQ(program_.state(), QProcess::Running);
+    EXPECT_NE(x_->FindWindow(kMainWindow), XCB_WINDOW_NONE);
+    EXPECT_EQ(SettingsBytes(), before);
+}
+
+TEST_F(EndToEndTest, MissingSettingsFileIsReportedBeforeTheWindowOpens)
+{
+    // Without a settings file the program polls the monitors' default addresses on the lab
+    // network: that must not happen from a test unless nothing can leave this machine.
+    if (!isolated_)
+        GTEST_SKIP() << "no loopback-only network: " << whyNotIsolated_;
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+
+    const xcb_window_t missing = x_->WaitForWindow(QStringLiteral("Error"), kPatience);
+    ASSERT_NE(missing, XCB_WINDOW_NONE);
+    EXPECT_EQ(x_->FindWindow(kMainWindow), XCB_WINDOW_NONE);
+    x_->TypeKey(missing, kKeyReturn);
+
+    EXPECT_NE(x_->WaitForWindow(kMainWindow, kPatience), XCB_WINDOW_NONE);
+    EXPECT_TRUE(SettingsBytes().isEmpty()) << "nothing is written before the first save";
+}
+
+} // namespace
+} // namespace kyr::e2e
