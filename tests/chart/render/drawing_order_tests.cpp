@@ -176,5 +176,70 @@ TEST_F(ClipTest, WithoutClippingSeriesRunBeyondThePlotArea)
     EXPECT_EQ(PixelColor(picture, plot.Right + 3, (plot.Top + plot.Bottom) / 2), clRed);
 }
 
+// A line series that wants room beyond its first and last value.
+class MarginSeries : public TestLineSeries {
+public:
+    TSeriesMargins HorizMargins() const override { return {10, 20}; }
+    TSeriesMargins VertMargins() const override { return {5, 15}; }
+};
+
+TEST(SeriesMarginTest, AutomaticAxesKeepValuesAwayFromTheirEnds)
+{
+    TChart chart;
+    MakeFlat(chart, 300, 200);
+    TChartSeries &series = AddSeries<MarginSeries>(chart, clRed, {{0, 0}, {10, 10}});
+    chart.RenderToBitmap(clWhite, chart.GetPanelRect());
+    const TRect plot = chart.PlotArea();
+    EXPECT_EQ(series.PixelX(0), plot.Left + 10);
+    EXPECT_EQ(series.PixelX(1), plot.Right - 20);
+    // The top end takes the first margin, the bottom end the second.
+    EXPECT_EQ(series.PixelY(1), plot.Top + 5);
+    EXPECT_EQ(series.PixelY(0), plot.Bottom - 15);
+
+    // A fixed range is left as it is.
+    static_cast<TLinearAxis *>(chart.BottomAxis())->SetRange(0, 10);
+    chart.RenderToBitmap(clWhite, chart.GetPanelRect());
+    EXPECT_EQ(series.PixelX(0), plot.Left);
+    EXPECT_EQ(series.PixelX(1), plot.Right);
+}
+
+TEST(DepthBandTest, SeriesTakeDepthSlotsIn3D)
+{
+    TChart chart;
+    chart.resize(1000, 500);
+    TChartSeries &first = AddSeries(chart, clRed, {{0, 0}});
+    TChartSeries &second = AddSeries(chart, clBlue, {{0, 0}});
+    TChartSeries &inactive = AddSeries(chart, clGreen, {{0, 0}});
+    inactive.SetActive(false);
+    second.SetDepth(4);
+
+    chart.RenderToBitmap(clWhite, chart.GetPanelRect());
+    ASSERT_EQ(chart.DepthSlotCount(), 2);
+    const int d = chart.DepthSizes().SeriesDepth;
+    EXPECT_EQ(chart.DepthSizes().TotalDepth, 2 * d);
+    EXPECT_EQ(std::make_pair(first.StartZ(), first.EndZ()), std::make_pair(0, d));
+    EXPECT_EQ(std::make_pair(second.StartZ(), second.EndZ()), std::make_pair(d, d + 4));
+
+    chart.SetView3D(false);
+    chart.RenderToBitmap(clWhite, chart.GetPanelRect());
+    EXPECT_EQ(std::make_pair(first.StartZ(), first.EndZ()), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(second.StartZ(), second.EndZ()), std::make_pair(0, 4));
+    EXPECT_EQ(second.MiddleZ(), 2);
+}
+
+TEST(MonochromeTest, SeriesAreDrawnBlackOnWhite)
+{
+    TChart chart;
+    MakeFlat(chart, 200, 200);
+    chart.SetAxisVisible(false);
+    static_cast<TLinearAxis *>(chart.LeftAxis())->SetRange(0, 10);
+    AddSeries(chart, clRed, {{0, 5}, {10, 5}});
+    chart.SetMonochrome(true);
+    EXPECT_TRUE(chart.Monochrome());
+    const QImage picture = chart.RenderToBitmap(clWhite, chart.GetPanelRect());
+    const TRect plot = chart.PlotArea();
+    EXPECT_EQ(PixelColor(picture, (plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2), clBlack);
+}
+
 } // namespace
 } // namespace kyr::test
