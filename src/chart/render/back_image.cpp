@@ -1,5 +1,7 @@
 #include "back_image.h"
 
+#include "canvas_clip_scope.h"
+
 #include "chart/canvas/chart_canvas_3d.h"
 
 namespace kyr {
@@ -31,16 +33,13 @@ void PaintBackImage(TChartCanvas3D &canvas, const QImage &picture, TChartBackIma
         canvas.StretchGraphic(rect, picture);
         return;
     }
-    if (clipAllowed)
-        canvas.ClipToRect(rect);
+    TCanvasClipScope clip(canvas, rect, clipAllowed);
     if (mode == pbmTile) {
         TilePicture(canvas, picture, rect);
     } else {
         fillBackground(rect);
         CenterPicture(canvas, picture, rect);
     }
-    if (clipAllowed)
-        canvas.RemoveClip();
 }
 
 QImage WithTransparentBackground(const QImage &picture)

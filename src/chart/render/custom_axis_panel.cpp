@@ -1,5 +1,6 @@
 #include "custom_axis_panel.h"
 
+#include "canvas_clip_scope.h"
 #include "chart_listener.h"
 #include "linear_axis.h"
 
@@ -327,20 +328,14 @@ void TCustomAxisPanel::DrawSeries(TChartSeries &series)
     // Inside the frame lines of the back wall.
     const TRect plot = PlotArea();
     const TRect inside{plot.Left + 1, plot.Top + 1, plot.Right, plot.Bottom};
-    TChartCanvas3D &canvas = Canvas();
-    const bool clip = series.NeedsAxes() && m_clipPoints && ClipAllowed();
-    if (clip)
-        canvas.ClipToRect(inside);
-    series.DrawVisiblePoints();
-    if (clip)
-        canvas.RemoveClip();
+    const bool clipAllowed = ClipAllowed();
+    {
+        TCanvasClipScope clip(Canvas(), inside, series.NeedsAxes() && m_clipPoints && clipAllowed);
+        series.DrawVisiblePoints();
+    }
     if (series.PointCount() > 0 && series.Marks()->Visible()) {
-        const bool clipMarks = series.Marks()->Clip() && ClipAllowed();
-        if (clipMarks)
-            canvas.ClipToRect(inside);
+        TCanvasClipScope clip(Canvas(), inside, series.Marks()->Clip() && clipAllowed);
         series.DrawPointMarks();
-        if (clipMarks)
-            canvas.RemoveClip();
     }
     series.FireAfterDrawValues();
 }

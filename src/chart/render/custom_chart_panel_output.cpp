@@ -31,23 +31,29 @@ private:
     bool m_wasBuffered;
 };
 
-// Maps the panel's logical size onto a device rectangle, with the print flag set and the canvas
-// bound to the device, until it goes out of scope (also when drawing fails).
+// Draws the panel's logical size into a device rectangle: maps the logical units onto it, clips
+// to it when clipping is allowed, binds the canvas to the device and sets the print flag, until
+// the scope ends (also when drawing fails).
 class ScaledDrawingScope {
 public:
-    ScaledDrawingScope(TCustomChartPanel &panel, QPainter &painter, QSize logical, QSize device)
-        : m_panel(panel), m_painter(painter), m_wasPrinting(panel.PrintInProgress())
+    ScaledDrawingScope(TCustomChartPanel &panel, QPainter &painter, QSize logical, QSize device,
+                       const TRect &clipRect, bool clip)
+        : m_panel(panel), m_painter(painter), m_clip(clip), m_wasPrinting(panel.PrintInProgress())
     {
         TChartCanvas3D &canvas = m_panel.Canvas();
         canvas.SetSurface(&m_painter);
         canvas.SetScaledMapping(logical.width(), logical.height(), device.width(), device.height());
+        if (m_clip)
+            canvas.ClipToRect(clipRect);
         m_panel.SetPrintInProgress(true);
     }
     ~ScaledDrawingScope()
     {
         TChartCanvas3D &canvas = m_panel.Canvas();
-        // Drawing the picture rebinds the canvas to the window; the mapping lives on the device.
+        // Drawing the picture unbinds the canvas; the clip and the mapping live on the device.
         canvas.SetSurface(&m_painter);
+        if (m_clip)
+            canvas.RemoveClip();
         canvas.RestoreMapping();
         canvas.SetSurface(nullptr);
         m_panel.SetPrintInProgress(m_wasPrinting);
@@ -58,32 +64,8 @@ public:
 private:
     TCustomChartPanel &m_panel;
     QPainter &m_painter;
+    bool m_clip;
     bool m_wasPrinting;
-};
-
-// The canvas clipped to a rectangle until it goes out of scope, when clipping is allowed.
-class ClipScope {
-public:
-    ClipScope(TChartCanvas3D &canvas, QPainter &painter, const TRect &rect, bool allowed)
-        : m_canvas(canvas), m_painter(painter), m_active(allowed)
-    {
-        if (m_active)
-            m_canvas.ClipToRect(rect);
-    }
-    ~ClipScope()
-    {
-        if (!m_active)
-            return;
-        m_canvas.SetSurface(&m_painter);
-        m_canvas.RemoveClip();
-    }
-    ClipScope(const ClipScope &) = delete;
-    ClipScope &operator=(const ClipScope &) = delete;
-
-private:
-    TChartCanvas3D &m_canvas;
-    QPainter &m_painter;
-    bool m_active;
 };
 
 } // namespace
@@ -133,8 +115,8 @@ void TCustomChartPanel::DrawToScaledCanvas(QPainter &painter, const TRect &rect)
                         MulDiv(device.Right, logicalWidth, device.Width()),
                         MulDiv(device.Bottom, logicalHeight, device.Height())};
 
-    ScaledDrawingScope scaled(*this, painter, {logicalWidth, logicalHeight}, {device.Width(), device.Height()});
-    ClipScope clip(*m_canvas, painter, logical, ClipAllowed());
+    ScaledDrawingScope scaled(*this, painter, {logicalWidth, logicalHeight}, {device.Width(), device.Height()},
+                              logical, ClipAllowed());
     UnbufferedScope unbuffered(*m_canvas);
     DrawTo(painter, logical);
 }

@@ -155,6 +155,24 @@ TEST_F(OutputTest, FailedPrintIsAbortedAndRestoresThePage)
     EXPECT_NE(printer.printerState(), QPrinter::Active);
 }
 
+class FailingSeries : public TestLineSeries {
+public:
+    void DrawVisiblePoints() override { throw std::runtime_error("series failed"); }
+};
+
+TEST_F(OutputTest, FailedScaledDrawingLeavesTheDeviceAsItWas)
+{
+    AddSeries<FailingSeries>(chart, clGreen, {{0, 1}, {5, 4}});
+    QImage page(800, 600, QImage::Format_RGB32);
+    QPainter painter(&page);
+    const QTransform mapping = painter.transform();
+    EXPECT_THROW(chart.DrawToScaledCanvas(painter, {100, 100, 700, 500}), std::runtime_error);
+    EXPECT_FALSE(painter.hasClipping());
+    EXPECT_EQ(painter.transform(), mapping);
+    EXPECT_FALSE(chart.PrintInProgress());
+    EXPECT_TRUE(chart.AutoInvalidate());
+}
+
 TEST_F(OutputTest, PrintingPenBecomesTheThinnest)
 {
     struct Case {
