@@ -10,6 +10,11 @@
 #include <limits>
 
 namespace kyr {
+namespace {
+
+constexpr double MaxPixelOffset = 1e6;
+
+} // namespace
 
 TLinearAxis::TLinearAxis(TCustomAxisPanel &chart, TAxisSide side)
     : m_chart(chart), m_side(side), m_visible(side != TAxisSide::Depth)
@@ -56,10 +61,12 @@ int TLinearAxis::ValueToPixel(double value) const
     const double span = m_rangeMax - m_rangeMin;
     if (span == 0)
         return (m_pixelStart + m_pixelEnd) / 2;
-    const long offset = std::lround((value - m_rangeMin) * (m_pixelEnd - m_pixelStart) / span);
+    // Far-off values stop well outside any picture instead of overflowing.
+    const double offset =
+        std::clamp((value - m_rangeMin) * (m_pixelEnd - m_pixelStart) / span, -MaxPixelOffset, MaxPixelOffset);
     // Values grow to the right and upwards unless the axis is inverted.
     const bool fromStart = Horizontal() != m_inverted;
-    return int(fromStart ? m_pixelStart + offset : m_pixelEnd - offset);
+    return int(std::lround(fromStart ? m_pixelStart + offset : m_pixelEnd - offset));
 }
 
 double TLinearAxis::PixelToValue(int pixel) const
