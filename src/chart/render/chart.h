@@ -43,6 +43,10 @@ class TChart final : public TCustomChart {
 public:
     explicit TChart(QWidget *parent = nullptr);
 
+    // Copies every property the chart publishes (owned objects by value), not those of the
+    // window it is.
+    void CopyFrom(const TChart &source);
+
     // The published 3D options (the const reference of View3DOptions() is what a series reads).
     TView3DOptions *View3DOptionsObject() const { return TCustomChartPanel::View3DOptions(); }
 };

@@ -33,9 +33,9 @@ public:
     bool BackImageTransp() const { return m_backImageTransp; }
     void SetBackImageTransp(bool transparent);
     TPanningMode AllowPanning() const { return m_allowPanning; }
-    void SetAllowPanning(TPanningMode mode) { m_allowPanning = mode; }
+    void SetAllowPanning(TPanningMode mode) { Change(m_allowPanning, mode); }
     TMouseButton ScrollMouseButton() const { return m_scrollMouseButton; }
-    void SetScrollMouseButton(TMouseButton button) { m_scrollMouseButton = button; }
+    void SetScrollMouseButton(TMouseButton button) { Change(m_scrollMouseButton, button); }
 
     // The gradient, or a solid fill in Color unless that is clNone or a print is in progress.
     virtual void FillBackground(const TRect &rect);

@@ -60,20 +60,41 @@ TEST(ChartPropertiesTest, PublishedPropertiesStartAtTheirDefaults)
     EXPECT_TRUE(chart.AutoInvalidate());
 }
 
-TEST(ChartPropertiesTest, OwnedObjectsAreCopiedNotShared)
+TEST(ChartPropertiesTest, CopyTakesThePublishedPropertiesByValue)
 {
     TChart source;
+    source.resize(123, 45);
+    source.SetColor(clAqua);
+    source.SetBevelInner(bvLowered);
+    source.SetMarginBottom(9);
+    source.SetView3D(false);
+    source.SetChart3DPercent(40);
+    source.SetAllowPanning(pmVertical);
     source.Gradient()->SetVisible(true);
     source.Gradient()->SetStartColor(clRed);
     source.View3DOptionsObject()->SetOrthogonal(false);
-    TChart target;
-    target.setProperty("Gradient", source.property("Gradient"));
-    target.setProperty("View3DOptions", source.property("View3DOptions"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    source.SetBackImage(picture);
+    source.SetBackImageTransp(true);
 
+    TChart target;
+    target.CopyFrom(source);
+
+    const QMetaObject &meta = TChart::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.metaType().flags() & QMetaType::PointerToQObject)
+            continue;
+        EXPECT_EQ(property.read(&target), property.read(&source)) << property.name();
+    }
     EXPECT_NE(target.Gradient(), source.Gradient());
     EXPECT_TRUE(target.Gradient()->Visible());
     EXPECT_EQ(target.Gradient()->StartColor(), clRed);
+    EXPECT_NE(target.View3DOptionsObject(), source.View3DOptionsObject());
     EXPECT_FALSE(target.View3DOptionsObject()->Orthogonal());
+    // The window itself is not a chart property.
+    EXPECT_EQ(target.size(), QSize(400, 250));
 }
 
 TEST(ChartPropertiesTest, Chart3DPercentOutsideItsRangeIsRefused)
