@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -78,24 +79,23 @@ void TfrmMain::BuildControls()
     pageControl2->setObjectName(QStringLiteral("PageControl2"));
     pageControl2->setGeometry(8, 0, 1129, 577);
 
-    QList<QPushButton *> editButtons;
+    const auto addChartPage = [this](QWidget &page, const QString &chartName, const QRect &chartGeometry) {
+        QPushButton *edit = BuildChartPage(page, chartName, chartGeometry);
+        auto *editor = new TChartEditor(this);
+        editor->setObjectName(chartName + QStringLiteral("Editor"));
+        editor->SetChart(page.findChild<QWidget *>(chartName));
+        connect(edit, &QPushButton::clicked, this, [this, edit] { errors_.Run([&] { ButtonChartEditClick(edit); }); });
+    };
     for (int number = 1; number <= Devices::Count; ++number) {
         const QString digit = QString::number(number);
         QWidget *page = AddPage(*pageControl2, QStringLiteral("TabSheet%1").arg(number + 4), QStringLiteral("Kyr") + digit);
-        editButtons.append(BuildChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553)));
+        addChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553));
     }
-    editButtons.append(BuildChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569)));
-
-    for (QPushButton *button : std::as_const(editButtons)) {
-        const QString chartName = button->objectName().chopped(4); // without "Edit"
-        auto *editor = new TChartEditor(this);
-        editor->setObjectName(chartName + QStringLiteral("Editor"));
-        editor->SetChart(findChild<QWidget *>(chartName));
-        connect(button, &QPushButton::clicked, this, [this, button] { ButtonChartEditClick(button); });
-    }
+    addChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569));
 
     BuildSetupPage(*setupPage);
-    connect(findChild<QPushButton *>(QStringLiteral("btnSave")), &QPushButton::clicked, this, &TfrmMain::btnSaveClick);
+    connect(&Named<QPushButton>(QStringLiteral("btnSave")), &QPushButton::clicked, this,
+            [this] { errors_.Run([this] { btnSaveClick(); }); });
 
     pageControl2->setCurrentIndex(0);
     pageControl1_->setCurrentWidget(setupPage);
@@ -145,11 +145,7 @@ void TfrmMain::btnSaveClick()
 
 void TfrmMain::ButtonChartEditClick(QObject *sender)
 {
-    const QString editorName = sender->objectName() + QStringLiteral("or");
-    auto *editor = findChild<TChartEditor *>(editorName);
-    if (!editor)
-        throw std::logic_error("No chart editor named " + editorName.toStdString());
-    editor->Execute();
+    Named<TChartEditor>(sender->objectName() + QStringLiteral("or")).Execute();
     pageControl1_->setFocus();
 }
 
@@ -163,14 +159,19 @@ void TfrmMain::SaveTimerTimer()
     log_.Append(devices_);
 }
 
+template <typename Component>
+Component &TfrmMain::Named(const QString &name) const
+{
+    auto *component = findChild<Component *>(name);
+    if (!component)
+        throw std::logic_error("No component named " + name.toStdString());
+    return *component;
+}
+
 template <typename Control>
 Control &TfrmMain::DeviceControl(QStringView prefix, int number) const
 {
-    const QString name = prefix.toString() + QString::number(number);
-    auto *control = findChild<Control *>(name);
-    if (!control)
-        throw std::logic_error("No control named " + name.toStdString());
-    return *control;
+    return Named<Control>(prefix.toString() + QString::number(number));
 }
 
 DeviceSetup TfrmMain::SetupControls(int number) const
@@ -213,9 +214,9 @@ void TfrmMain::PlotData()
 
 void TfrmMain::SetCaption(const QString &caption)
 {
-    auto *label = findChild<QLabel *>(QStringLiteral("lbl_error"));
-    label->setText(caption);
-    label->adjustSize();
+    auto &label = Named<QLabel>(QStringLiteral("lbl_error"));
+    label.setText(caption);
+    label.adjustSize(); // the number may grow wider than the label was
 }
 
 } // namespace kyr

@@ -46,7 +46,8 @@ public:
 
     const Devices &DeviceTable() const { return devices_; }
 
-    // Handlers of the buttons and timers.
+    // Handlers of the buttons and timers. Their errors escape to the caller; where the window
+    // calls them, the error display shows them.
     void btnSaveClick();
     // Opens the chart editor named after the Edit Chart button that was clicked.
     void ButtonChartEditClick(QObject *sender);
@@ -71,7 +72,10 @@ private:
     void FormShow();
     bool ConfirmExit();
 
-    // The control named prefix + number, e.g. Control<QLineEdit>(u"IPKyr", 2).
+    // The window's component of that name and class; there is always one.
+    template <typename Component>
+    Component &Named(const QString &name) const;
+    // The control named prefix + number, e.g. DeviceControl<QLineEdit>(u"IPKyr", 2).
     template <typename Control>
     Control &DeviceControl(QStringView prefix, int number) const;
 

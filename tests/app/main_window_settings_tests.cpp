@@ -40,6 +40,15 @@ protected:
         }
     }
 
+    // A file where the settings folder belongs: no save can write there.
+    void BlockSettingsFolder()
+    {
+        const QString settingsDir = SubDirPath(BasePath(), SettingsDir);
+        ASSERT_TRUE(QDir(settingsDir).removeRecursively());
+        QFile blocker(settingsDir.chopped(1));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+
     Devices SavedDevices()
     {
         Devices saved;
@@ -87,6 +96,21 @@ TEST_F(MainWindowSettingsTest, SaveTakesTheControlsIntoTheSettingsFile)
     EXPECT_EQ(saved.Device(4).ChartUnit, 2) << "a typed text that names an item";
     // The edits go on showing what was typed.
     EXPECT_EQ(Find<QLineEdit>(QStringLiteral("IPKyr1")).text(), longAddress);
+}
+
+TEST_F(MainWindowSettingsTest, FailingSaveIsReportedAndTheProgramRunsOn)
+{
+    WriteSettings(QuietDevices());
+    OpenWindow();
+    ASSERT_NO_FATAL_FAILURE(BlockSettingsFolder());
+    MessageBoxDriver driver;
+
+    Find<QPushButton>(QStringLiteral("btnSave")).click();
+
+    ASSERT_EQ(driver.Seen().size(), 1u);
+    EXPECT_EQ(driver.Seen().front().icon, QMessageBox::Critical);
+    EXPECT_EQ(driver.Seen().front().position, MessageDialogPosition);
+    EXPECT_TRUE(Find<QTimer>(QStringLiteral("GetTimer")).isActive());
 }
 
 TEST_F(MainWindowSettingsTest, MissingSettingsFileIsReportedAndTheDefaultsAreShown)
@@ -180,12 +204,7 @@ TEST_F(MainWindowSettingsTest, FailingSaveOnCloseIsReportedAndKeepsTheWindowOpen
     WriteSettings(QuietDevices());
     TfrmMain &window = OpenWindow();
     window.show();
-    // A file where the settings folder belongs: the save cannot write there.
-    const QString settingsDir = SubDirPath(BasePath(), SettingsDir);
-    ASSERT_TRUE(QDir(settingsDir).removeRecursively());
-    QFile blocker(settingsDir.chopped(1));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_NO_FATAL_FAILURE(BlockSettingsFolder());
 
     MessageBoxDriver driver([](QMessageBox &box) {
         box.button(box.standardButtons() & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok)->click();

@@ -1,6 +1,9 @@
 #include "app/reply_box.h"
 
+#include "app/device_record.h"
+#include "app/reply_parser.h"
 #include "app/window_fonts.h"
+#include "platform/format_settings.h"
 #include "qt_printers.h"
 
 #include <QFontMetrics>
@@ -93,6 +96,26 @@ TEST_F(ReplyBoxTest, LinesAreTheSameBeforeAndAfterTheBoxIsShown)
     EXPECT_EQ(box_.Lines(), beforeShowing);
     // What is displayed wraps at the same width as what is read back.
     EXPECT_EQ(box_.viewport()->width(), box_.lineWrapColumnOrWidth());
+}
+
+TEST_F(ReplyBoxTest, ParseReadsTheDisplayedLinesSoAWrappedFirstMemberShiftsTheReadings)
+{
+    struct Case
+    {
+        const char *device;
+        bool parsed;
+    };
+    const Case cases[] = {{"kyrsim-1", true}, {"Tritium monitor in the north wing of the lab", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.device);
+        box_.SetText(TextFromHTML(QStringLiteral(R"({"Device":"%1","Voltage":1.5,"Range":2,"Activity":0.25,"Units":1})")
+                                      .arg(QLatin1StringView(c.device))));
+        TDeviceRecord device{};
+        device.Voltage = -7.0;
+
+        EXPECT_EQ(ParseReadings(box_.Lines(), device, FormatSettings::Posix()), c.parsed);
+        EXPECT_EQ(device.Voltage, c.parsed ? 1.5 : -7.0);
+    }
 }
 
 } // namespace
