@@ -15,11 +15,14 @@ void TChartCanvas3D::SaveClipAndIntersect(const QRegion &region)
     QPainter *painter = ActivePainter();
     if (!painter)
         return;
-    if (painter->hasClipping())
+    if (painter->hasClipping()) {
         m_savedClip = painter->clipRegion();
-    else
+        painter->setClipRegion(region, Qt::IntersectClip);
+    } else {
+        // Intersecting with no clip would clip right but make clipRegion() report an empty region.
         m_savedClip.reset();
-    painter->setClipRegion(region, Qt::IntersectClip);
+        painter->setClipRegion(region);
+    }
 }
 
 void TChartCanvas3D::ClipToRect(const TRect &rect)

@@ -2,34 +2,56 @@
 #include "chart_canvas_3d.h"
 
 #include "copy_mode_scope.h"
+#include "direct_line_drawer.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace kyr {
 
 void TChartCanvas3D::FlushPolyline()
 {
     if (m_polyline.size() >= 2 && m_painter) {
-        if (m_pen.Width <= 1 || m_pen.SmallDots) {
-            // Qt leaves out the left or upper end of a thin line whatever its direction; the end point
-            // is what must be left out. The pen has square caps (both ends drawn), and the last point
-            // moves back along the line by one step of its longer axis, so exactly the end pixel goes.
-            QPointF &last = m_polyline.last();
-            const QPointF delta = last - m_polyline.at(m_polyline.size() - 2);
-            last -= delta / std::max(std::abs(delta.x()), std::abs(delta.y()));
-        }
-        // A line one pixel long has shrunk to its start point, which Qt does not draw as a line.
-        if (m_polyline.size() == 2 && m_polyline.first() == m_polyline.last())
-            m_painter->drawPoint(m_polyline.first());
-        else
-            m_painter->drawPolyline(m_polyline);
+        const bool direct = m_pen.Style == psSolid && !m_pen.SmallDots && m_pen.Mode == pmCopy
+                            && m_pen.Color != clNone && (m_pen.Width <= 1 || m_pen.EndStyle != esFlat)
+                            && DrawLinesDirect(*m_painter, m_polyline, ToQColor(m_pen.Color).rgb(),
+                                               std::max(m_pen.Width, 1));
+        if (!direct)
+            DrawPolylineWithQt(*m_painter);
     }
     // clear() keeps the capacity, so the next line reuses the storage.
     m_polyline.clear();
+}
+
+void TChartCanvas3D::DrawPolylineWithQt(QPainter &painter)
+{
+    if (m_pen.Width > 1 && !m_pen.SmallDots) {
+        // Qt strokes a wide polyline as one path, which is far slower than linear when the line crosses
+        // itself; separate segments, each with its own ends, are linear.
+        m_segments.clear();
+        for (qsizetype i = 1; i < m_polyline.size(); ++i)
+            m_segments.append(QLine(m_polyline.at(i - 1), m_polyline.at(i)));
+        painter.drawLines(m_segments);
+        return;
+    }
+    // Qt leaves out the left or upper end of a thin line whatever its direction; the end point is
+    // what must be left out. The pen has square caps (both ends drawn), and the last point moves back
+    // along the line by one step of its longer axis, so exactly the end pixel goes.
+    m_thinPolyline.clear();
+    for (const QPoint &p : std::as_const(m_polyline))
+        m_thinPolyline.append(p);
+    QPointF &last = m_thinPolyline.last();
+    const QPointF delta = last - m_thinPolyline.at(m_thinPolyline.size() - 2);
+    last -= delta / std::max(std::abs(delta.x()), std::abs(delta.y()));
+    // A line one pixel long has shrunk to its start point, which Qt does not draw as a line.
+    if (m_thinPolyline.size() == 2 && m_thinPolyline.first() == m_thinPolyline.last())
+        painter.drawPoint(m_thinPolyline.first());
+    else
+        painter.drawPolyline(m_thinPolyline);
 }
 
 void TChartCanvas3D::PenMoveTo(int x, int y)

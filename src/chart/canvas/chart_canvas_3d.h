@@ -6,6 +6,9 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QLine>
+#include <QList>
+#include <QPolygon>
 #include <QPolygonF>
 #include <QRegion>
 
@@ -183,6 +186,7 @@ private:
     // The bound painter with any pending polyline drawn first; null when unbound.
     QPainter *ActivePainter();
     void FlushPolyline();
+    void DrawPolylineWithQt(QPainter &painter);
     void ApplyAllState();
     void ApplyPen();
     void ApplyBrush();
@@ -219,8 +223,10 @@ private:
     QPointer<const TChartFont> m_fontObject;
 
     QPoint m_penPosition;
-    // Pending PenLineTo points; kept between lines so its storage is reused.
-    QPolygonF m_polyline;
+    // Pending PenLineTo points and the copies Qt draws them from; kept so their storage is reused.
+    QPolygon m_polyline;
+    QPolygonF m_thinPolyline;
+    QList<QLine> m_segments;
 
     TCanvasProjection m_projection;
     bool m_suspended3D = false;

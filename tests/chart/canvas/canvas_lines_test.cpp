@@ -33,21 +33,17 @@ TEST_F(CanvasPixelTest, OnePixelLinesLeaveOutTheirEndPointAndJoinWithoutGaps)
     EXPECT_EQ(canvas.PenPosition(), QPoint(40, 8));
 }
 
-TEST_F(CanvasPixelTest, LinesKeepTheirStartPixelAndLeaveOutTheirEndPixelInEveryDirection)
+class LineDirectionTest : public ::testing::TestWithParam<Surface> {};
+
+TEST_P(LineDirectionTest, LinesKeepTheirStartPixelAndLeaveOutTheirEndPixelInEveryDirection)
 {
     const QPoint centre(32, 24);
     const std::vector<QPoint> ends{{50, 24}, {14, 24}, {32, 40}, {32, 6},  {47, 30}, {17, 18},
                                    {38, 45}, {26, 3},  {45, 37}, {19, 11}, {20, 37}, {44, 11}};
     for (const QPoint &end : ends) {
-        TChartCanvas3D lineCanvas;
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter linePainter(&picture);
-        lineCanvas.SetBuffered(false);
-        lineCanvas.BeginFrame(linePainter, nullptr, {0, 0, 64, 48}, false);
-        lineCanvas.DrawLine(centre.x(), centre.y(), end.x(), end.y());
-        lineCanvas.SetSurface(nullptr);
-        linePainter.end();
+        const QImage picture = Render(GetParam(), {64, 48}, [&](TChartCanvas3D &canvas) {
+            canvas.DrawLine(centre.x(), centre.y(), end.x(), end.y());
+        });
         EXPECT_EQ(PixelAt(picture, centre.x(), centre.y()), clBlack) << end.x() << "," << end.y();
         EXPECT_EQ(PixelAt(picture, end.x(), end.y()), clWhite) << end.x() << "," << end.y();
         // Along its longer axis the line covers exactly |delta| pixels.
@@ -62,6 +58,67 @@ TEST_F(CanvasPixelTest, LinesKeepTheirStartPixelAndLeaveOutTheirEndPixelInEveryD
             EXPECT_LE(ink.width(), dx + 1);
         }
     }
+}
+
+TEST_P(LineDirectionTest, TwoPixelLinesCoverTheRowOrColumnBeforeTheirCentre)
+{
+    const QImage picture = Render(GetParam(), {64, 48}, [](TChartCanvas3D &canvas) {
+        TChartAxisPen pen; // two pixels wide
+        canvas.UsePen(pen);
+        canvas.HorizontalLine(10, 30, 20);
+        canvas.VerticalLine(50, 10, 40);
+    });
+    const QRect horizontal = InkBounds(picture.copy(0, 0, 40, 48));
+    const QRect vertical = InkBounds(picture.copy(40, 0, 24, 48));
+    EXPECT_EQ(horizontal.top(), 19);
+    EXPECT_EQ(horizontal.bottom(), 20);
+    EXPECT_NEAR(horizontal.left(), 9, 1);
+    EXPECT_NEAR(horizontal.right(), 30, 1);
+    EXPECT_EQ(vertical.left() + 40, 49);
+    EXPECT_EQ(vertical.right() + 40, 50);
+}
+
+TEST_P(LineDirectionTest, LinesStopAtTheClipRectangle)
+{
+    const QImage picture = Render(GetParam(), {64, 48}, [](TChartCanvas3D &canvas) {
+        canvas.ClipToRect({10, 10, 40, 30});
+        for (const int width : {1, 2}) {
+            canvas.SetPenWidth(width);
+            canvas.DrawLine(0, 5 + 10 * width, 63, 5 + 10 * width);
+            canvas.DrawLine(5 + 20 * width, 0, 5 + 20 * width, 47);
+        }
+        canvas.RemoveClip();
+    });
+    EXPECT_EQ(InkBounds(picture), QRect(QPoint(10, 10), QPoint(39, 29)));
+}
+
+std::string SurfaceName(const ::testing::TestParamInfo<Surface> &info)
+{
+    switch (info.param) {
+    case Surface::Image: return "Image";
+    case Surface::SharedImage: return "SharedImage";
+    case Surface::Picture: return "Picture";
+    }
+    return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, LineDirectionTest,
+                         ::testing::Values(Surface::Image, Surface::SharedImage, Surface::Picture), SurfaceName);
+
+TEST_F(CanvasPixelTest, LinesFromFarOutsideDrawOnlyTheirVisiblePartAndFinishAtOnce)
+{
+    canvas.SetPenWidth(2);
+    canvas.DrawLine(-10'000'000, 10, 10'000'000, 10);
+    canvas.DrawLine(30, -2'000'000'000, 30, 2'000'000'000);
+    canvas.SetPenWidth(1);
+    canvas.DrawLine(-5'000'000, -5'000'000, 5'000'000, 5'000'000);
+    const QImage &picture = Picture();
+    EXPECT_EQ(PixelAt(picture, 0, 9), clBlack);
+    EXPECT_EQ(PixelAt(picture, 63, 10), clBlack);
+    EXPECT_EQ(PixelAt(picture, 29, 0), clBlack);
+    EXPECT_EQ(PixelAt(picture, 30, 47), clBlack);
+    EXPECT_EQ(PixelAt(picture, 20, 20), clBlack);
+    EXPECT_EQ(PixelAt(picture, 21, 20), clWhite);
 }
 
 TEST_F(CanvasPixelTest, AOnePixelLongLineIsItsStartPixel)

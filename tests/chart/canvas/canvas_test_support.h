@@ -6,6 +6,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,35 @@ inline QRect InkBounds(const QImage &image, TColor background = clWhite)
             if (PixelAt(image, x, y) != background)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// Where a test picture is drawn: straight into an image (the canvas writes series lines into the
+// pixels itself), into an image whose pixels are shared with a copy, or into a recorded picture
+// (both drawn through QPainter), then played onto a white image.
+enum class Surface { Image, SharedImage, Picture };
+
+inline QImage Render(Surface surface, QSize size, const std::function<void(TChartCanvas3D &)> &draw)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPicture picture;
+    QPainter painter;
+    if (surface == Surface::Picture)
+        painter.begin(&picture);
+    else
+        painter.begin(&image);
+    const QImage sharer = surface == Surface::SharedImage ? image : QImage();
+    TChartCanvas3D canvas;
+    canvas.SetBuffered(false);
+    canvas.BeginFrame(painter, nullptr, {0, 0, size.width(), size.height()}, false);
+    draw(canvas);
+    canvas.SetSurface(nullptr);
+    painter.end();
+    if (surface == Surface::Picture) {
+        QPainter player(&image);
+        player.drawPicture(0, 0, picture);
+    }
+    return image;
 }
 
 // A canvas drawing straight onto a white image, as a chart does when it renders to a bitmap.
