@@ -3,8 +3,6 @@
 #include "chart_brush.h"
 #include "chart_pen.h"
 
-#include <QMetaEnum>
-
 #include <cstdlib>
 
 #include <vector>
@@ -92,18 +90,9 @@ TEST_P(LineDirectionTest, LinesStopAtTheClipRectangle)
     EXPECT_EQ(InkBounds(picture), QRect(QPoint(10, 10), QPoint(39, 29)));
 }
 
-std::string SurfaceName(const ::testing::TestParamInfo<Surface> &info)
-{
-    switch (info.param) {
-    case Surface::Image: return "Image";
-    case Surface::SharedImage: return "SharedImage";
-    case Surface::Picture: return "Picture";
-    }
-    return {};
-}
-
 INSTANTIATE_TEST_SUITE_P(Surfaces, LineDirectionTest,
-                         ::testing::Values(Surface::Image, Surface::SharedImage, Surface::Picture), SurfaceName);
+                         ::testing::Values(Surface::Image, Surface::SharedImage, Surface::Picture),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(CanvasPixelTest, LinesFromFarOutsideDrawOnlyTheirVisiblePartAndFinishAtOnce)
 {
@@ -198,6 +187,11 @@ struct EndStyleCase {
     bool ReachesBeyondEnds;
 };
 
+void PrintTo(const EndStyleCase &c, std::ostream *out)
+{
+    *out << EnumKey(c.EndStyle);
+}
+
 class PenEndStyleTest : public CanvasOnImage, public ::testing::WithParamInterface<EndStyleCase> {};
 
 TEST_P(PenEndStyleTest, WidePensShapeTheirEnds)
@@ -269,6 +263,11 @@ struct ModeCase {
     TColor OnWhite; // a red pen drawn over white
 };
 
+void PrintTo(const ModeCase &c, std::ostream *out)
+{
+    *out << EnumKey(c.Mode);
+}
+
 class PenModeTest : public CanvasOnImage, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(PenModeTest, RasterModesCombinePenAndDestination)
@@ -278,7 +277,7 @@ TEST_P(PenModeTest, RasterModesCombinePenAndDestination)
     pen.SetMode(GetParam().Mode);
     canvas.UsePen(pen);
     canvas.DrawLine(0, 3, 10, 3);
-    EXPECT_EQ(Pixel(5, 3), GetParam().OnWhite) << QMetaEnum::fromType<TPenMode>().valueToKey(GetParam().Mode);
+    EXPECT_EQ(Pixel(5, 3), GetParam().OnWhite) << EnumKey(GetParam().Mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -19,6 +19,11 @@ struct ProjectionCase {
     QPoint Expected;
 };
 
+void PrintTo(const ProjectionCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 using CanvasProjectionTest = CanvasOnImage;
 
 class ProjectionTest : public CanvasOnImage, public ::testing::WithParamInterface<ProjectionCase> {};

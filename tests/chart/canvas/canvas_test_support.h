@@ -5,10 +5,13 @@
 #include "repaint_target.h"
 
 #include <QImage>
+#include <QMetaEnum>
 #include <QPainter>
 #include <QPicture>
 
 #include <functional>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,13 @@ public:
     void RequestRepaint() override { ++Count; }
     int Count = 0;
 };
+
+// The name of an enumeration value, for test names and messages.
+template <typename Enum>
+std::string EnumKey(Enum value)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(int(value));
+}
 
 inline TColor PixelAt(const QImage &image, int x, int y)
 {
@@ -41,6 +51,11 @@ inline QRect InkBounds(const QImage &image, TColor background = clWhite)
 // pixels itself), into an image whose pixels are shared with a copy, or into a recorded picture
 // (both drawn through QPainter), then played onto a white image.
 enum class Surface { Image, SharedImage, Picture };
+
+inline void PrintTo(Surface surface, std::ostream *out)
+{
+    *out << (surface == Surface::Image ? "Image" : surface == Surface::SharedImage ? "SharedImage" : "Picture");
+}
 
 inline QImage Render(Surface surface, QSize size, const std::function<void(TChartCanvas3D &)> &draw)
 {

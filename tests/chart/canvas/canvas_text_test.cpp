@@ -25,6 +25,11 @@ struct AlignmentCase {
     const char *Name;
 };
 
+void PrintTo(const AlignmentCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 class TextAlignmentTest : public CanvasTextTest, public ::testing::WithParamInterface<AlignmentCase> {};
 
 TEST_P(TextAlignmentTest, TextSitsAroundItsReferencePointAsTheCodeSays)

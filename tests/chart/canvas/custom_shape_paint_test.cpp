@@ -27,6 +27,11 @@ struct ShadowCase {
     QPoint BackgroundAt;
 };
 
+void PrintTo(const ShadowCase &c, std::ostream *out)
+{
+    *out << "frame " << c.FrameWidth << (c.FrameVisible ? " visible" : " hidden") << ", shadow " << c.ShadowSize;
+}
+
 class ShapeShadowTest : public ShapePaintTest, public ::testing::WithParamInterface<ShadowCase> {};
 
 TEST_P(ShapeShadowTest, ShadowIsOffsetBySizePlusAVisibleFrameWidth)
@@ -93,6 +98,11 @@ struct BevelCase {
     TColor TopLeft;
     TColor BottomRight;
 };
+
+void PrintTo(const BevelCase &c, std::ostream *out)
+{
+    *out << EnumKey(c.Bevel);
+}
 
 class ShapeBevelTest : public ShapePaintTest, public ::testing::WithParamInterface<BevelCase> {};
 

@@ -67,6 +67,11 @@ struct EdgeCase {
     bool ReachesFirstColour;
 };
 
+void PrintTo(const EdgeCase &c, std::ostream *out)
+{
+    *out << EnumKey(c.Direction);
+}
+
 class GradientEdgeTest : public CanvasOnImage, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(GradientEdgeTest, EachDirectionPutsItsColoursAtItsEdges)
@@ -99,6 +104,11 @@ struct CoverageCase {
     int Height;
 };
 
+void PrintTo(const CoverageCase &c, std::ostream *out)
+{
+    *out << EnumKey(c.Direction) << " " << c.Width << "x" << c.Height;
+}
+
 class GradientCoverageTest : public CanvasOnImage, public ::testing::WithParamInterface<CoverageCase> {};
 
 TEST_P(GradientCoverageTest, FillsEveryPixelOfTheRectangleAndNothingElse)
@@ -125,9 +135,8 @@ std::vector<CoverageCase> CoverageCases()
 
 INSTANTIATE_TEST_SUITE_P(DirectionsAndSizes, GradientCoverageTest, ::testing::ValuesIn(CoverageCases()),
                          [](const auto &info) {
-                             return std::string(QMetaEnum::fromType<TGradientDirection>().valueToKey(
-                                        info.param.Direction)) +
-                                    "_" + std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                             return EnumKey(info.param.Direction) + "_" + std::to_string(info.param.Width) + "x" +
+                                    std::to_string(info.param.Height);
                          });
 
 TEST_F(GradientFillTest, FromCenterRingsChangeColourStepByStepToTheMiddle)
@@ -156,6 +165,11 @@ struct MiddleCase {
     TGradientDirection Direction;
     QPoint Start, Middle, End; // in a 21 x 9 rectangle at (0, 0)
 };
+
+void PrintTo(const MiddleCase &c, std::ostream *out)
+{
+    *out << EnumKey(c.Direction);
+}
 
 class MiddleColourTest : public CanvasOnImage, public ::testing::WithParamInterface<MiddleCase> {};
 

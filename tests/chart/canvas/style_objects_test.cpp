@@ -29,6 +29,11 @@ struct StyleClass {
     Factory Create;
 };
 
+void PrintTo(const StyleClass &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
 const std::vector<StyleClass> &StyleClasses()
 {
     static const std::vector<StyleClass> classes{
