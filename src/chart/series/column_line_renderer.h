@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+namespace kyr {
+
+class TChartCanvas3D;
+class TChartPen;
+
+// Draws a line given point by point with the pixels that drawing each of its segments on
+// its own would set, in a few drawing calls per pixel column instead of one per point.
+//
+// Within one pixel column the steps from point to point cover exactly the rows between the
+// lowest and the highest point, so each run of points in one column becomes one vertical
+// span. The segment from one column to the next is drawn only when it may reach a pixel
+// that the spans of the two columns leave out. That holds for opaque solid pens on a pixel
+// grid: thin pens, which leave out the end pixel of a line (so the last column loses its
+// last point unless an earlier step covered it), and two-pixel pens with round ends, which
+// set every pixel whose centre lies within one pixel of the line.
+class TColumnLineRenderer
+{
+public:
+    enum class TLineKind { Thin, TwoPixelRound };
+
+    // The kind of line the canvas draws with `pen` (already on the canvas), or none when
+    // the line must be drawn segment by segment.
+    static std::optional<TLineKind> KindFor(const TChartPen &pen, TChartCanvas3D &canvas);
+
+    // Fills with the canvas pen's colour; the caller restores the brush afterwards.
+    TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind);
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // Draws what is still held: the last column and the segment into it.
+    void Finish();
+
+private:
+    // Consecutive points in one pixel column.
+    struct TColumnRun
+    {
+        int X = 0;
+        int First = 0;
+        int Last = 0;
+        int Low = 0;
+        int High = 0;
+        // Low and High before Last joined the run.
+        int LowBefore = 0;
+        int HighBefore = 0;
+        int Count = 0;
+    };
+    // Rows covered by a column's own steps, Low > High when none.
+    struct TRows
+    {
+        int Low = 0;
+        int High = -1;
+    };
+
+    void StartRun(int x, int y);
+    void CloseRun(bool last);
+    TRows CoveredRows(const TColumnRun &run, bool last) const;
+    void DrawRows(int x, TRows rows);
+    void Connect(const TColumnRun &from, TRows fromRows, const TColumnRun &to, TRows toRows);
+
+    TChartCanvas3D &m_canvas;
+    TLineKind m_kind;
+    TColumnRun m_run;
+    TColumnRun m_previousRun;
+    TRows m_previousRows;
+    bool m_hasPreviousRun = false;
+    bool m_started = false;
+    bool m_hasLine = false;
+};
+
+} // namespace kyr

@@ -1,0 +1,64 @@
+#include "chart/series/custom_line_series.h"
+
+#include "chart/canvas/chart_canvas_3d.h"
+#include "chart/canvas/chart_pen.h"
+#include "chart/series/series_chart.h"
+#include "chart/series/series_marks.h"
+
+namespace kyr {
+
+TCustomLineSeries::TCustomLineSeries(QObject *parent)
+    : TChartSeries(parent)
+    , m_penColor(Pen()->Color())
+{
+    SetConnectsPoints(true);
+    SetSinglePointAllowed(false);
+    connect(Pen(), &TChartStyleObject::Changed, this, [this] { PenChanged(); });
+}
+
+void TCustomLineSeries::SetPen(const TChartPen *pen)
+{
+    if (!pen)
+        return;
+    TChartSeries::SetPen(pen);
+    SetSeriesColor(pen->Color());
+}
+
+void TCustomLineSeries::SetSeriesColor(TColor color)
+{
+    TChartSeries::SetSeriesColor(color);
+    Pen()->SetColor(color);
+}
+
+void TCustomLineSeries::PenChanged()
+{
+    const TColor color = Pen()->Color();
+    if (color == m_penColor)
+        return;
+    m_penColor = color;
+    SetSeriesColor(color);
+}
+
+QStringList TCustomLineSeries::SubGalleryStyles() const
+{
+    return {QStringLiteral("Normal")};
+}
+
+void TCustomLineSeries::PrepareForGallery(int)
+{
+}
+
+void TCustomLineSeries::PrepareLinePen()
+{
+    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    canvas.UsePen(*Pen());
+    canvas.SetBrushStyle(bsClear);
+    canvas.SetBackgroundMode(bkTransparent);
+}
+
+int TCustomLineSeries::MarksRaise() const
+{
+    return Marks()->ArrowLength();
+}
+
+} // namespace kyr

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "chart/series/chart_series.h"
+
+#include <QStringList>
+
+namespace kyr {
+
+class TChartPen;
+
+// Base of the series that join their points with lines. The element pen is the line pen
+// and always has the series colour: a colour given to either one is taken by the other.
+class TCustomLineSeries : public TChartSeries
+{
+    Q_OBJECT
+    Q_PROPERTY(kyr::TChartPen *LinePen READ LinePen WRITE SetLinePen)
+
+public:
+    explicit TCustomLineSeries(QObject *parent = nullptr);
+
+    TChartPen *LinePen() const { return Pen(); }
+    // Copies the pen; the series then takes the pen's colour.
+    void SetLinePen(const TChartPen *pen) { SetPen(pen); }
+    void SetPen(const TChartPen *pen) override;
+    void SetSeriesColor(TColor color) override;
+
+    // The variants the chart editor's gallery offers for this series type, and the
+    // preparation of a gallery sample as variant `style` (an index into that list).
+    virtual QStringList SubGalleryStyles() const;
+    virtual void PrepareForGallery(int style);
+
+protected:
+    // The line pen on the chart canvas, with no fill and a see-through background.
+    void PrepareLinePen();
+    int MarksRaise() const override;
+
+private:
+    void PenChanged();
+
+    // The pen colour last seen, so that other pen changes leave the series colour alone.
+    TColor m_penColor;
+};
+
+} // namespace kyr

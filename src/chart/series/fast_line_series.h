@@ -1,0 +1,62 @@
+#pragma once
+
+#include "chart/series/custom_line_series.h"
+
+namespace kyr {
+
+// A line through all points in one pen, made to redraw tens of thousands of points every
+// second: it skips points that land on the pixel just drawn (with DrawAllPoints False, all
+// but the first point of each pixel column) and draws the segment that enters the plot from
+// the point before the visible range.
+//
+// On a pixel surface with a solid pen it draws each pixel column's points as one vertical
+// span (TColumnLineRenderer): the same pixels as drawing every segment, in a few calls per
+// column.
+class TFastLineSeries : public TCustomLineSeries
+{
+    Q_OBJECT
+    Q_PROPERTY(bool AutoRepaint READ AutoRepaint WRITE SetAutoRepaint)
+    Q_PROPERTY(bool DrawAllPoints READ DrawAllPoints WRITE SetDrawAllPoints)
+
+public:
+    explicit TFastLineSeries(QObject *parent = nullptr);
+
+    // False: an added point draws its segment on the chart at once instead of repainting it.
+    bool AutoRepaint() const { return m_autoRepaint; }
+    void SetAutoRepaint(bool autoRepaint) { m_autoRepaint = autoRepaint; }
+    // False: only the first point of each pixel column is drawn.
+    bool DrawAllPoints() const { return m_drawAllPoints; }
+    void SetDrawAllPoints(bool drawAllPoints);
+
+    // Pixel position of the last point drawn (or moved to).
+    int LastDrawnX() const { return m_lastDrawnX; }
+    int LastDrawnY() const { return m_lastDrawnY; }
+
+    QString EditorFormName() const override { return QStringLiteral("TFastLineSeriesEditor"); }
+    QStringList SubGalleryStyles() const override;
+    void PrepareForGallery(int style) override;
+
+    void DrawVisiblePoints() override;
+    // The segment from the pen's place to the point, unless the point falls where the
+    // last one was drawn.
+    void DrawPoint(int index) override;
+    int HitTest(int x, int y) const override;
+
+protected:
+    void PointAdded(int index) override;
+    // The line pen across the middle of the rectangle.
+    void PaintLegendShape(int index, const TRect &rect) override;
+
+private:
+    // Whether a point at this pixel is drawn; if so it becomes the last drawn point.
+    bool TakePoint(int x, int y);
+    template <typename LineSink>
+    void WalkVisiblePoints(LineSink &sink);
+
+    bool m_autoRepaint = true;
+    bool m_drawAllPoints = true;
+    int m_lastDrawnX = 0;
+    int m_lastDrawnY = 0;
+};
+
+} // namespace kyr

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "fake_series_chart.h"
+
+#include "chart/canvas/chart_pen.h"
+#include "chart/series/chart_series.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kyr::test {
+
+// A fake chart whose axes put the value v at pixel v on both axes (the vertical one
+// inverted, so that rows grow with the value), drawing into a white picture.
+class PixelChart : public FakeSeriesChart
+{
+public:
+    explicit PixelChart(int width = 200, int height = 120)
+        : image(width, height, QImage::Format_RGB32)
+    {
+        bottom = FakeLinearAxis(true, 0, width, 0, width);
+        left = FakeLinearAxis(false, 0, height, 0, height);
+        left.inverted = true;
+        plotArea = TRect{0, 0, width, height};
+        Clear();
+    }
+
+    void Clear() { image.fill(Qt::white); }
+
+    // Draws the way the chart's series pass does.
+    void DrawSeries(TChartSeries &series)
+    {
+        QPainter painter(&image);
+        Begin(painter);
+        series.FindVisibleRange();
+        if (series.VisibleFirst() >= 0)
+            series.DrawVisiblePoints();
+        End();
+    }
+
+    // Each segment of the path drawn on its own with the pen.
+    void DrawSegments(std::span<const QPoint> path, const TChartPen &pen)
+    {
+        QPainter painter(&image);
+        Begin(painter);
+        canvas.UsePen(pen);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            canvas.DrawLine(path[i - 1].x(), path[i - 1].y(), path[i].x(), path[i].y());
+        End();
+    }
+
+    // The path as one line, the way a series hands it to the canvas point by point.
+    void DrawPolyline(std::span<const QPoint> path, const TChartPen &pen)
+    {
+        QPainter painter(&image);
+        Begin(painter);
+        canvas.UsePen(pen);
+        canvas.PenMoveTo(path.front().x(), path.front().y());
+        for (const QPoint &p : path.subspan(1))
+            canvas.PenLineTo(p.x(), p.y());
+        End();
+    }
+
+    QImage image;
+    // Drawing is limited to this rectangle when set.
+    std::optional<TRect> clip;
+
+private:
+    void Begin(QPainter &painter)
+    {
+        canvas.SetSurface(&painter);
+        if (clip)
+            canvas.ClipToRect(*clip);
+    }
+    void End()
+    {
+        if (clip)
+            canvas.RemoveClip();
+        canvas.SetSurface(nullptr);
+    }
+};
+
+// Where two pictures differ: empty when equal, else the count and the first few pixels.
+inline std::string PixelDifferences(const QImage &actual, const QImage &expected)
+{
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (actual.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            if (++count <= 5)
+                first += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+    }
+    return count == 0 ? std::string() : std::to_string(count) + " pixels differ:" + first;
+}
+
+} // namespace kyr::test
