@@ -115,6 +115,7 @@ void TChartCanvas3D::SetSurface(QPainter *painter)
         return;
     FlushPolyline();
     m_painter = painter;
+    m_savedTransform.reset();
     ApplyAllState();
 }
 
@@ -252,19 +253,21 @@ void TChartCanvas3D::SetScaledMapping(int logicalWidth, int logicalHeight, int d
     QPainter *painter = ActivePainter();
     if (!painter || logicalWidth <= 0 || logicalHeight <= 0)
         return;
-    painter->save();
-    painter->setTransform(QTransform::fromScale(double(deviceWidth) / logicalWidth,
-                                                double(deviceHeight) / logicalHeight));
-    ApplyAllState();
+    if (!m_savedTransform)
+        m_savedTransform = painter->transform();
+    painter->setTransform(
+        QTransform::fromScale(double(deviceWidth) / logicalWidth, double(deviceHeight) / logicalHeight));
+    ApplyFont();
 }
 
 void TChartCanvas3D::RestoreMapping()
 {
     QPainter *painter = ActivePainter();
-    if (!painter)
+    if (!painter || !m_savedTransform)
         return;
-    painter->restore();
-    ApplyAllState();
+    painter->setTransform(*m_savedTransform);
+    m_savedTransform.reset();
+    ApplyFont();
 }
 
 // ---------------------------------------------------------------- pen, brush, font, background

@@ -11,6 +11,7 @@
 #include <QPolygon>
 #include <QPolygonF>
 #include <QRegion>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -43,7 +44,7 @@ public:
     // The off-screen buffer; null when there is none.
     const QImage &Buffer() const { return m_buffer; }
     // Maps a logical width x height onto device pixels (independent X and Y scaling, origin 0) until
-    // RestoreMapping; fonts keep their point size on the device.
+    // RestoreMapping puts the surface's own mapping back; fonts keep their point size on the device.
     void SetScaledMapping(int logicalWidth, int logicalHeight, int deviceWidth, int deviceHeight);
     void RestoreMapping();
 
@@ -232,6 +233,7 @@ private:
     bool m_suspended3D = false;
     std::array<QPoint, 4> m_fourPoints{};
     std::optional<QRegion> m_savedClip;
+    std::optional<QTransform> m_savedTransform;
 };
 
 } // namespace kyr
