@@ -15,12 +15,12 @@ namespace kyr {
 
 void TChartCanvas3D::FlushPolyline()
 {
-    if (m_polyline.size() >= 2 && m_painter) {
-        const bool direct = m_pen.Style == psSolid && !m_pen.SmallDots && m_pen.Mode == pmCopy
-                            && m_pen.Color != clNone && (m_pen.Width <= 1 || m_pen.EndStyle != esFlat)
-                            && DrawLinesDirect(*m_painter, m_polyline, ToQColor(m_pen.Color).rgb(),
-                                               std::max(m_pen.Width, 1));
-        if (!direct)
+    if (m_polyline.size() >= 2 && m_painter && PenVisible()) {
+        // Plain solid lines of one or two pixels (series lines, axes, grids) go straight into the
+        // pixels of an image surface when its painter state allows.
+        const bool plain = m_pen.Style == psSolid && !m_pen.SmallDots && m_pen.Mode == pmCopy
+                           && (m_pen.Width <= 1 || m_pen.EndStyle != esFlat);
+        if (!plain || !DrawLinesDirect(*m_painter, m_polyline, ToQColor(m_pen.Color).rgb(), std::max(m_pen.Width, 1)))
             DrawPolylineWithQt(*m_painter);
     }
     // clear() keeps the capacity, so the next line reuses the storage.

@@ -5,9 +5,9 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPointer>
 #include <QLine>
 #include <QList>
+#include <QPointer>
 #include <QPolygon>
 #include <QPolygonF>
 #include <QRegion>
@@ -29,7 +29,8 @@ class TChartRepaintTarget;
 // Pixel rules: antialiasing is off; a line drawn with a one-pixel pen covers its start pixel but not
 // its end pixel, in every direction; a filled shape given by a rectangle covers columns left..right-1
 // and rows top..bottom-1, its outline included. Consecutive PenLineTo calls are collected into one
-// polyline and drawn when anything else happens, so a long series line costs no allocation per point.
+// polyline (storage reused, no allocation per point) and drawn when anything else happens; plain
+// solid lines of one or two pixels are then written straight into the pixels of an image surface.
 class TChartCanvas3D final : public TCanvas3D {
 public:
     explicit TChartCanvas3D(TChartRepaintTarget *owner = nullptr);
@@ -193,7 +194,7 @@ private:
     void ApplyBrush();
     void ApplyBackground();
     void ApplyFont();
-    bool PenVisible() const { return m_pen.Style != psClear; }
+    bool PenVisible() const { return m_pen.Style != psClear && m_pen.Color != clNone; }
     // The QRect Qt needs to cover exactly `rect` with the current pen (outline included).
     QRect ShapeBox(const TRect &rect) const;
     void DrawArcShape(bool pie, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
