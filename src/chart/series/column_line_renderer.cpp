@@ -60,22 +60,11 @@ void TColumnLineRenderer::MoveTo(int x, int y)
     m_started = true;
 }
 
-void TColumnLineRenderer::LineTo(int x, int y)
+void TColumnLineRenderer::NextColumn(int x, int y)
 {
-    if (x == m_run.X && y == m_run.Last)
-        return;
     m_hasLine = true;
-    if (x != m_run.X) {
-        CloseRun(false);
-        StartRun(x, y);
-        return;
-    }
-    m_run.LowBefore = m_run.Low;
-    m_run.HighBefore = m_run.High;
-    m_run.Low = std::min(m_run.Low, y);
-    m_run.High = std::max(m_run.High, y);
-    m_run.Last = y;
-    ++m_run.Count;
+    CloseRun(false);
+    StartRun(x, y);
 }
 
 void TColumnLineRenderer::Finish()

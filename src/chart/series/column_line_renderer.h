@@ -30,7 +30,23 @@ public:
     TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind);
 
     void MoveTo(int x, int y);
-    void LineTo(int x, int y);
+    // Inline: it runs once per point.
+    void LineTo(int x, int y)
+    {
+        if (x != m_run.X) {
+            NextColumn(x, y);
+            return;
+        }
+        if (y == m_run.Last)
+            return;
+        m_hasLine = true;
+        m_run.LowBefore = m_run.Low;
+        m_run.HighBefore = m_run.High;
+        m_run.Low = y < m_run.Low ? y : m_run.Low;
+        m_run.High = y > m_run.High ? y : m_run.High;
+        m_run.Last = y;
+        ++m_run.Count;
+    }
     // Draws what is still held: the last column and the segment into it.
     void Finish();
 
@@ -55,6 +71,7 @@ private:
         int High = -1;
     };
 
+    void NextColumn(int x, int y);
     void StartRun(int x, int y);
     void CloseRun(bool last);
     TRows CoveredRows(const TColumnRun &run, bool last) const;

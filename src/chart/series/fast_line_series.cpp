@@ -67,16 +67,6 @@ void TFastLineSeries::PrepareForGallery(int style)
         LinePen()->SetSmallDots(true);
 }
 
-bool TFastLineSeries::TakePoint(int x, int y)
-{
-    const bool samePlace = x == m_lastDrawnX && (!m_drawAllPoints || y == m_lastDrawnY);
-    if (samePlace)
-        return false;
-    m_lastDrawnX = x;
-    m_lastDrawnY = y;
-    return true;
-}
-
 template <typename LineSink>
 void TFastLineSeries::WalkVisiblePoints(LineSink &sink)
 {

@@ -49,7 +49,14 @@ protected:
 
 private:
     // Whether a point at this pixel is drawn; if so it becomes the last drawn point.
-    bool TakePoint(int x, int y);
+    bool TakePoint(int x, int y)
+    {
+        if (x == m_lastDrawnX && (!m_drawAllPoints || y == m_lastDrawnY))
+            return false;
+        m_lastDrawnX = x;
+        m_lastDrawnY = y;
+        return true;
+    }
     template <typename LineSink>
     void WalkVisiblePoints(LineSink &sink);
 

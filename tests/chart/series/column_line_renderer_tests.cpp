@@ -104,6 +104,8 @@ TEST_P(ColumnLineEquivalenceTest, SpansGiveThePixelsOfEverySegment)
     for (const int width : {1, 2}) {
         series.LinePen()->SetWidth(width);
         for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+            // Odd seeds draw on a pixmap, where Qt strokes the lines instead of the canvas.
+            chart.onPixmap = seed % 2 == 1;
             SCOPED_TRACE(testing::Message() << "width " << width << " seed " << seed);
             Fill(seed);
             chart.Clear();
@@ -154,24 +156,25 @@ TEST_P(ColumnLinePathTest, DrawsThePixelsOfEverySegment)
         SCOPED_TRACE(width);
         TChartPen pen;
         pen.SetWidth(width);
-        PixelChart chart(60, 40);
-        chart.DrawSegments(path, pen);
-        const QImage expected = chart.image;
+        for (const bool onPixmap : {false, true}) {
+            PixelChart chart(60, 40);
+            chart.onPixmap = onPixmap;
+            chart.DrawSegments(path, pen);
+            const QImage expected = chart.image;
 
-        chart.Clear();
-        QPainter painter(&chart.image);
-        chart.canvas.SetSurface(&painter);
-        chart.canvas.UsePen(pen);
-        const auto kind = TColumnLineRenderer::KindFor(pen, chart.canvas);
-        ASSERT_TRUE(kind.has_value());
-        TColumnLineRenderer renderer(chart.canvas, *kind);
-        renderer.MoveTo(path.front().x(), path.front().y());
-        for (const QPoint &p : std::span(path).subspan(1))
-            renderer.LineTo(p.x(), p.y());
-        renderer.Finish();
-        chart.canvas.SetSurface(nullptr);
-        painter.end();
-        EXPECT_EQ(PixelDifferences(chart.image, expected), "");
+            chart.Clear();
+            chart.Paint([&] {
+                chart.canvas.UsePen(pen);
+                const auto kind = TColumnLineRenderer::KindFor(pen, chart.canvas);
+                ASSERT_TRUE(kind.has_value());
+                TColumnLineRenderer renderer(chart.canvas, *kind);
+                renderer.MoveTo(path.front().x(), path.front().y());
+                for (const QPoint &p : std::span(path).subspan(1))
+                    renderer.LineTo(p.x(), p.y());
+                renderer.Finish();
+            });
+            EXPECT_EQ(PixelDifferences(chart.image, expected), "") << (onPixmap ? "on a pixmap" : "on an image");
+        }
     }
 }
 

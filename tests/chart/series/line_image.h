@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QPoint>
 
 #include <optional>
@@ -35,54 +36,64 @@ public:
     // Draws the way the chart's series pass does.
     void DrawSeries(TChartSeries &series)
     {
-        QPainter painter(&image);
-        Begin(painter);
-        series.FindVisibleRange();
-        if (series.VisibleFirst() >= 0)
-            series.DrawVisiblePoints();
-        End();
+        Paint([&] {
+            series.FindVisibleRange();
+            if (series.VisibleFirst() >= 0)
+                series.DrawVisiblePoints();
+        });
     }
 
     // Each segment of the path drawn on its own with the pen.
     void DrawSegments(std::span<const QPoint> path, const TChartPen &pen)
     {
-        QPainter painter(&image);
-        Begin(painter);
-        canvas.UsePen(pen);
-        for (std::size_t i = 1; i < path.size(); ++i)
-            canvas.DrawLine(path[i - 1].x(), path[i - 1].y(), path[i].x(), path[i].y());
-        End();
+        Paint([&] {
+            canvas.UsePen(pen);
+            for (std::size_t i = 1; i < path.size(); ++i)
+                canvas.DrawLine(path[i - 1].x(), path[i - 1].y(), path[i].x(), path[i].y());
+        });
     }
 
     // The path as one line, the way a series hands it to the canvas point by point.
     void DrawPolyline(std::span<const QPoint> path, const TChartPen &pen)
     {
-        QPainter painter(&image);
-        Begin(painter);
-        canvas.UsePen(pen);
-        canvas.PenMoveTo(path.front().x(), path.front().y());
-        for (const QPoint &p : path.subspan(1))
-            canvas.PenLineTo(p.x(), p.y());
-        End();
+        Paint([&] {
+            canvas.UsePen(pen);
+            canvas.PenMoveTo(path.front().x(), path.front().y());
+            for (const QPoint &p : path.subspan(1))
+                canvas.PenLineTo(p.x(), p.y());
+        });
+    }
+
+    // Binds the canvas to the picture (within the clip, if any) while `draw` runs.
+    template <typename Draw>
+    void Paint(Draw draw)
+    {
+        QPixmap pixmap;
+        if (onPixmap)
+            pixmap = QPixmap::fromImage(image);
+        {
+            QPainter painter;
+            if (onPixmap)
+                painter.begin(&pixmap);
+            else
+                painter.begin(&image);
+            canvas.SetSurface(&painter);
+            if (clip)
+                canvas.ClipToRect(*clip);
+            draw();
+            if (clip)
+                canvas.RemoveClip();
+            canvas.SetSurface(nullptr);
+        }
+        if (onPixmap)
+            image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QImage image;
     // Drawing is limited to this rectangle when set.
     std::optional<TRect> clip;
-
-private:
-    void Begin(QPainter &painter)
-    {
-        canvas.SetSurface(&painter);
-        if (clip)
-            canvas.ClipToRect(*clip);
-    }
-    void End()
-    {
-        if (clip)
-            canvas.RemoveClip();
-        canvas.SetSurface(nullptr);
-    }
+    // Draw on a pixmap, which the canvas leaves to Qt, and copy it to the image afterwards.
+    bool onPixmap = false;
 };
 
 // Where two pictures differ: empty when equal, else the count and the first few pixels.

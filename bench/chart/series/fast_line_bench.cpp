@@ -1,0 +1,141 @@
+// The voltage chart's lines: four fast line series of a day of one-second points each, noisy,
+// drawn with two-pixel pens into a 1121 x 569 picture through the canvas and linear axes.
+#include "fake_series_chart.h"
+
+#include "chart/canvas/chart_pen.h"
+#include "chart/series/fast_line_series.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace kyr {
+namespace {
+
+constexpr int PointsPerSeries = 86401;
+constexpr double OneSecond = 1.0 / 86400;
+constexpr double Day0 = 46000.0;
+
+void EnsureGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "kyr_chart_series_bench";
+    static char *argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication application(argc, argv);
+    }
+}
+
+// The picture, the axes (a day across, -0.5 to 2.5 V up) and the four series.
+class VoltageLines
+{
+public:
+    VoltageLines(int penWidth, TPenEndStyle ends)
+        : m_image(1121, 569, QImage::Format_RGB32)
+    {
+        EnsureGuiApplication();
+        m_chart.plotArea = TRect{52, 36, 1105, 530};
+        m_chart.bottom = test::FakeLinearAxis(true, Day0, Day0 + 1, 52, 1105);
+        m_chart.left = test::FakeLinearAxis(false, -0.5, 2.5, 36, 530);
+        constexpr std::array<TColor, 4> Colors{clRed, clLime, 64, clBlue};
+        std::mt19937 random(7);
+        std::normal_distribution<double> noise(0, 0.03);
+        for (std::size_t s = 0; s < m_series.size(); ++s) {
+            auto &series = m_series[s];
+            series = std::make_unique<TFastLineSeries>();
+            series->SetParentChart(&m_chart);
+            series->SetSeriesColor(Colors[s]);
+            series->LinePen()->SetWidth(penWidth);
+            series->LinePen()->SetEndStyle(ends);
+            series->BeginBatch();
+            for (int i = 0; i < PointsPerSeries; ++i)
+                series->AddPoint(Day0 + i * OneSecond, Reading(s, i) + noise(random));
+            series->EndBatch();
+        }
+        m_next = PointsPerSeries;
+    }
+
+    // One picture of the four lines, clipped to the plot as the chart does.
+    void Draw()
+    {
+        m_image.fill(Qt::white);
+        QPainter painter(&m_image);
+        TChartCanvas3D &canvas = m_chart.canvas;
+        canvas.SetSurface(&painter);
+        const TRect plot = m_chart.plotArea;
+        canvas.ClipToRect(TRect{plot.Left + 1, plot.Top + 1, plot.Right, plot.Bottom});
+        for (auto &series : m_series) {
+            series->FindVisibleRange();
+            series->DrawVisiblePoints();
+        }
+        canvas.RemoveClip();
+        canvas.SetSurface(nullptr);
+    }
+
+    // A second later: a point more and the oldest one dropped, the axis moved on.
+    void Tick()
+    {
+        for (std::size_t s = 0; s < m_series.size(); ++s) {
+            m_series[s]->AddPoint(Day0 + m_next * OneSecond, Reading(s, m_next));
+            m_series[s]->DeletePoint(0);
+        }
+        ++m_next;
+        m_chart.bottom.minimum += OneSecond;
+        m_chart.bottom.maximum += OneSecond;
+    }
+
+    const QImage &Image() const { return m_image; }
+
+private:
+    static double Reading(std::size_t series, long second)
+    {
+        return 0.4 + 0.5 * double(series) + 0.15 * std::sin(double(second) / 5000.0 + double(series));
+    }
+
+    test::FakeSeriesChart m_chart;
+    std::array<std::unique_ptr<TFastLineSeries>, 4> m_series;
+    QImage m_image;
+    long m_next = 0;
+};
+
+void BM_VoltageLinesFullRepaint(benchmark::State &state)
+{
+    VoltageLines lines(int(state.range(0)), esRound);
+    for (auto _ : state) {
+        lines.Draw();
+        benchmark::DoNotOptimize(lines.Image().constBits());
+    }
+}
+BENCHMARK(BM_VoltageLinesFullRepaint)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same lines handed to the canvas point by point: square ends are not drawn by columns.
+void BM_VoltageLinesPointByPoint(benchmark::State &state)
+{
+    VoltageLines lines(2, esSquare);
+    for (auto _ : state) {
+        lines.Draw();
+        benchmark::DoNotOptimize(lines.Image().constBits());
+    }
+}
+BENCHMARK(BM_VoltageLinesPointByPoint)->Unit(benchmark::kMillisecond);
+
+void BM_VoltageLinesTick(benchmark::State &state)
+{
+    VoltageLines lines(2, esRound);
+    for (auto _ : state) {
+        lines.Tick();
+        lines.Draw();
+        benchmark::DoNotOptimize(lines.Image().constBits());
+    }
+}
+BENCHMARK(BM_VoltageLinesTick)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kyr
