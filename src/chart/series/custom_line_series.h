@@ -1,12 +1,11 @@
 #pragma once
 
+#include "chart/canvas/chart_pen.h"
 #include "chart/series/chart_series.h"
 
 #include <QStringList>
 
 namespace kyr {
-
-class TChartPen;
 
 // Base of the series that join their points with lines. The element pen is the line pen
 // and always has the series colour: a colour given to either one is taken by the other.
