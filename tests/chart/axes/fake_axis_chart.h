@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,18 +53,24 @@ public:
         axes.ApplySeriesMargins();
     }
 
-    // Draws every shown axis onto a white image of the given size (after a Layout).
-    QImage DrawAxes(int width, int height)
+    // Runs `draw` with the canvas on a white image of the given size.
+    QImage Paint(int width, int height, const std::function<void()> &draw)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         canvas.SetBuffered(false);
         canvas.BeginFrame(painter, nullptr, {0, 0, width, height}, false);
-        axes.DrawAxes();
+        draw();
         canvas.SetSurface(nullptr);
         painter.end();
         return image;
+    }
+
+    // Draws every shown axis (after a Layout).
+    QImage DrawAxes(int width, int height)
+    {
+        return Paint(width, height, [this] { axes.DrawAxes(); });
     }
 
     // TSeriesChart ------------------------------------------------------------------------------
