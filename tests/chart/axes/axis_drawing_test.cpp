@@ -156,6 +156,17 @@ TEST_F(AxisDrawingTest, MinorMarksQuarterEveryIntervalAndContinueBeyondTheLabels
     EXPECT_EQ(ColumnsOf(image, PlotRow, 100, 500, clLime), minor);
 }
 
+TEST_F(AxisDrawingTest, InnerTicksReachIntoThePlot)
+{
+    bottom.TicksInner()->SetColor(clBlue);
+    bottom.SetTickInnerLength(3);
+    const QImage image = Draw();
+    const int line = bottom.AxisLinePos();
+    for (int y = line - 3; y <= line - 1; ++y)
+        EXPECT_EQ(ColumnsOf(image, y, 100, 500, clBlue), (std::vector{140, 220, 300, 380, 460})) << y;
+    EXPECT_TRUE(ColumnsOf(image, line - 4, 100, 500, clBlue).empty());
+}
+
 TEST_F(AxisDrawingTest, TickListHoldsAtMostTwoThousandPositions)
 {
     bottom.SetTickOnLabelsOnly(false);

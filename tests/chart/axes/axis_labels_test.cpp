@@ -342,6 +342,40 @@ TEST_F(AxisLabelsTest, AutomaticLabelStyleFollowsTheSeries)
     EXPECT_EQ(bottom.AutoLabelStyle(), talNone);
 }
 
+TEST_F(AxisLabelsTest, DepthAxisNamesTheSeriesInTheirDepthSlots)
+{
+    const char *titles[] = {"Kyr1", "Kyr2", "Kyr3", "Kyr4"};
+    for (int i = 0; i < 4; ++i) {
+        TChartSeries &series = chart.AddSeries({{0, 0}});
+        series.SetTitle(QString::fromLatin1(titles[i]));
+        series.SetDepthOrder(i);
+    }
+    chart.list.At(1)->SetShowInLegend(false);
+    chart.totalDepth = 40;
+    TChartAxis &depth = chart.axes.Depth();
+    chart.axes.ComputeRanges();
+    EXPECT_EQ(depth.RangeMin(), -0.5) << "one slot per depth order";
+    EXPECT_EQ(depth.RangeMax(), 3.5);
+    EXPECT_EQ(depth.PixelSize(), 40);
+
+    QStringList texts;
+    std::vector<int> indexes;
+    chart.onGetAxisLabel = [&](const TChartAxis &, TChartSeries *series, int index, QString &text) {
+        EXPECT_EQ(series, nullptr);
+        if (index >= 0) { // not the range ends the label step measures
+            texts.append(text);
+            indexes.push_back(index);
+        }
+    };
+    depth.SetTickOnLabelsOnly(false);
+    depth.DrawAxis(true);
+    // Slots 0 .. 3; the series hidden from the legend takes no slot, so the last one is empty.
+    EXPECT_EQ(texts, (QStringList{"Kyr1", "Kyr3", "Kyr4", ""}));
+    EXPECT_EQ(indexes, (std::vector{0, 1, 2, 3}));
+    const std::vector<int> ticks(depth.TickPositions().begin(), depth.TickPositions().end());
+    EXPECT_EQ(ticks, (std::vector{35, 25, 15, 5})) << "slot i at the depth of RangeMax - i - 0.5";
+}
+
 TEST_F(AxisLabelsTest, PointLabelsKeepClearOfTheLastDrawnOne)
 {
     TChartSeries &series = chart.AddSeries();

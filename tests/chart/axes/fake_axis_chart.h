@@ -110,7 +110,7 @@ public:
         return false;
     }
     int WallSizeOf(const TChartAxis &) const override { return 0; }
-    int TotalDepth() const override { return 0; }
+    int TotalDepth() const override { return totalDepth; }
     bool AxisBehind() const override { return true; }
     std::optional<TAxisValueRange> PagedAxisRange(const TChartAxis &axis) const override
     {
@@ -128,6 +128,7 @@ public:
     TView3DOptions viewOptions;
     FormatSettings formats = FormatSettings::Posix();
     bool loading = false;
+    int totalDepth = 0;
     int repaints = 0;
     std::optional<TAxisValueRange> pagedBottomRange;
     TAxisOnGetLabel onGetAxisLabel;
