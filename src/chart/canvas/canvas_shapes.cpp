@@ -19,7 +19,7 @@ void TChartCanvas3D::FlushPolyline()
         // Plain solid lines of one or two pixels (series lines, axes, grids) go straight into the
         // pixels of an image surface when its painter state allows.
         const bool plain = m_pen.Style == psSolid && !m_pen.SmallDots && m_pen.Mode == pmCopy
-                           && (m_pen.Width <= 1 || m_pen.EndStyle != esFlat);
+                           && (m_pen.Width <= 1 || m_pen.EndStyle == esRound);
         if (!plain || !DrawLinesDirect(*m_painter, m_polyline, ToQColor(m_pen.Color).rgb(), std::max(m_pen.Width, 1)))
             DrawPolylineWithQt(*m_painter);
     }

@@ -16,8 +16,8 @@ namespace kyr {
 // full opacity, copy mode, no clip or a rectangular one) does it draw and answer true; otherwise it
 // draws nothing and answers false, and the caller draws through QPainter.
 //
-// Width 1: each segment covers its start pixel and not its end pixel. Width 2: a 2 x 2 pixel nib
-// covering (x - 1 .. x, y - 1 .. y) is moved along each segment, both ends included.
+// Width 1: each segment covers its start pixel and not its end pixel. Width 2 (round ends and joins):
+// every pixel whose centre lies less than one pixel from a segment, the pixels Qt sets.
 bool DrawLinesDirect(QPainter &painter, std::span<const QPoint> points, QRgb color, int width);
 
 } // namespace kyr

@@ -3,8 +3,10 @@
 #include "chart_brush.h"
 #include "chart_pen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
-
+#include <random>
 #include <vector>
 
 namespace kyr::test {
@@ -93,6 +95,40 @@ TEST_P(LineDirectionTest, LinesStopAtTheClipRectangle)
 INSTANTIATE_TEST_SUITE_P(Surfaces, LineDirectionTest,
                          ::testing::Values(Surface::Image, Surface::SharedImage, Surface::Picture),
                          ::testing::PrintToStringParamName());
+
+double DistanceToSegment(QPointF p, QPoint a, QPoint b)
+{
+    const QPointF d = b - a;
+    const double t = std::clamp(QPointF::dotProduct(p - QPointF(a), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+    const QPointF nearest = QPointF(a) + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+TEST(DirectLineTest, TwoPixelLinesWrittenIntoAnImageSetThePixelsQtSets)
+{
+    // Qt sets the pixels whose centre lies within one pixel of the line; with its own rounding it
+    // may differ only where a centre lies right on that edge.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(6, 57);
+    for (int i = 0; i < 150; ++i) {
+        const QPoint a(coordinate(random), coordinate(random));
+        const QPoint b(coordinate(random), coordinate(random));
+        const auto draw = [&](TChartCanvas3D &canvas) {
+            canvas.SetPenWidth(2);
+            canvas.DrawLine(a.x(), a.y(), b.x(), b.y());
+        };
+        const QImage direct = Render(Surface::Image, {64, 64}, draw);
+        const QImage qt = Render(Surface::Picture, {64, 64}, draw);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (direct.pixel(x, y) != qt.pixel(x, y)) {
+                    EXPECT_NEAR(DistanceToSegment({x + 0.5, y + 0.5}, a, b), 1.0, 0.01)
+                        << a.x() << "," << a.y() << " to " << b.x() << "," << b.y() << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(CanvasPixelTest, LinesFromFarOutsideDrawOnlyTheirVisiblePartAndFinishAtOnce)
 {
