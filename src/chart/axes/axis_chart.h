@@ -9,7 +9,6 @@
 
 namespace kyr {
 
-class TChartAxes;
 class TChartAxis;
 class TChartSeries;
 
@@ -28,12 +27,11 @@ struct TAxisValueRange
     double Maximum = 0;
 };
 
-// What the axes need from the chart that holds them, on top of what its series need: the
-// axis list, which axes are shown, the 3D sizes, paging, printing and the label events.
+// What the axes need from the chart that holds them, on top of what its series need: which
+// axes are shown, the 3D sizes, paging, printing and the label events.
 class TAxisChart : public TSeriesChart
 {
 public:
-    virtual TChartAxes &Axes() const = 0;
     // The chart's rule for whether the axis is drawn and takes room.
     virtual bool AxisShown(const TChartAxis &axis) const = 0;
     // The room the 3D wall beside the axis takes (0 in 2D charts).

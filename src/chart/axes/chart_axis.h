@@ -4,6 +4,7 @@
 #include "chart/axes/axis_enums.h"
 #include "chart/axes/chart_axis_title.h"
 #include "chart/axes/tick_list.h"
+#include "chart/axes/time_steps.h"
 #include "chart/canvas/chart_font.h"
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/rect.h"
@@ -238,6 +239,9 @@ public:
     // Working state of the last draw -------------------------------------------------------------
 
     bool IsDateTimeAxis() const { return m_isDateTimeAxis; }
+    // The TimeStepTable index by which the last draw stepped date-time labels by calendar, or
+    // NoTimeStep.
+    int ExactStepIndex() const { return m_exactStepIndex; }
     double RangeMin() const { return m_rangeMin; }
     double RangeMax() const { return m_rangeMax; }
     double RangeSpan() const { return m_rangeSpan; }
@@ -276,8 +280,6 @@ public:
     // The label step of the current range: the smallest step at least Increment whose labels fit.
     // The labels font must be selected and DetectDateTime run.
     double LabelStep() const;
-    // The TimeStepTable index by which date-time labels step by calendar, or NoTimeStep.
-    int ExactStepIndex(double labelStep) const;
     // Moves a label value one step back, or forward: by calendar for the exact calendar steps of a
     // date-time axis, else by `step`.
     void StepTime(double &value, double step, int stepIndex, bool forward) const;
@@ -343,15 +345,17 @@ private:
     int LogValueToPixel(double value, bool horizontal) const;
     double LogPixelToValue(int pixel) const;
 
+    int ExactStepIndexFor(double labelStep) const;
     int LabelExtent(double value) const;
     double StepForLabelCount(int labelCount) const;
     QString FormatLabel(double value) const;
     // Lets the chart's OnGetAxisLabel change the text (unless muted).
     void PassThroughLabelEvent(QString &text, TChartSeries *series, int valueIndex) const;
 
-    void DrawLabels(double step, int stepIndex);
-    void DrawValueLabels(double step, int stepIndex);
-    void DrawSteppedLabels(double step, int stepIndex);
+    // The labels of one draw, from the step and the exact step index.
+    void DrawLabels(double step);
+    void DrawValueLabels(double step);
+    void DrawSteppedLabels(double step);
     void DrawLogarithmicLabels();
     // False when the chart's event declined to supply values.
     bool DrawCustomLabels(const TAxisOnGetNextLabel &nextLabel);
@@ -425,6 +429,7 @@ private:
 
     bool m_isDepthAxis = false;
     bool m_isDateTimeAxis = false;
+    int m_exactStepIndex = NoTimeStep;
     double m_rangeMin = 0;
     double m_rangeMax = 0;
     double m_rangeSpan = 0;

@@ -27,10 +27,10 @@ void TChartAxis::DrawAxis(bool placeLine)
             DrawTitle(m_titlePos, m_pixelCenter);
     }
 
-    const int stepIndex = ExactStepIndex(step);
+    m_exactStepIndex = ExactStepIndexFor(step);
     m_ticks.Clear();
     canvas.UseFont(*m_labelsFont);
-    DrawLabels(step, stepIndex);
+    DrawLabels(step);
     DrawLines();
 }
 

@@ -65,15 +65,15 @@ TAxisLabelStyle TChartAxis::AutoLabelStyle() const
 
 // ---------------------------------------------------------------- label loops
 
-void TChartAxis::DrawLabels(double step, int stepIndex)
+void TChartAxis::DrawLabels(double step)
 {
-    const bool calendarStep = stepIndex >= tsHalfMonth && stepIndex <= tsOneYear;
+    const bool calendarStep = m_exactStepIndex >= tsHalfMonth && m_exactStepIndex <= tsOneYear;
     if (!(step > 0 || calendarStep) || !(m_rangeMax >= m_rangeMin))
         return;
     const TAxisLabelStyle style = EffectiveLabelStyle();
     switch (style) {
     case talValue:
-        DrawValueLabels(step, stepIndex);
+        DrawValueLabels(step);
         break;
     case talMark:
     case talText:
@@ -88,7 +88,7 @@ void TChartAxis::DrawLabels(double step, int stepIndex)
     }
 }
 
-void TChartAxis::DrawValueLabels(double step, int stepIndex)
+void TChartAxis::DrawValueLabels(double step)
 {
     if (const TAxisOnGetNextLabel &nextLabel = ParentChart().OnGetNextAxisLabelEvent())
         if (DrawCustomLabels(nextLabel))
@@ -96,11 +96,12 @@ void TChartAxis::DrawValueLabels(double step, int stepIndex)
     if (m_logarithmic && m_increment == 0)
         DrawLogarithmicLabels();
     else
-        DrawSteppedLabels(step, stepIndex);
+        DrawSteppedLabels(step);
 }
 
-void TChartAxis::DrawSteppedLabels(double step, int stepIndex)
+void TChartAxis::DrawSteppedLabels(double step)
 {
+    const int stepIndex = m_exactStepIndex;
     if (std::abs(m_rangeSpan / step) >= MaxSteppedLabels)
         return;
     const FormatSettings &formats = ParentChart().Formats();

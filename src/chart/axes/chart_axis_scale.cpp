@@ -12,6 +12,16 @@
 #include <optional>
 
 namespace kyr {
+namespace {
+
+// Widens `range` to hold low .. high, or starts it there.
+void Include(std::optional<TAxisValueRange> &range, double low, double high)
+{
+    range = range ? TAxisValueRange{std::min(range->Minimum, low), std::max(range->Maximum, high)}
+                  : TAxisValueRange{low, high};
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- range
 
@@ -29,15 +39,10 @@ bool TChartAxis::DetectDateTime()
 
 TAxisValueRange TChartAxis::DepthSeriesRange() const
 {
-    const TChartSeriesList &list = ParentChart().SeriesList();
     std::optional<TAxisValueRange> orders;
-    for (const TChartSeries *series : list) {
-        if (!series->Active())
-            continue;
-        const double order = series->DepthOrder();
-        orders = orders ? TAxisValueRange{std::min(orders->Minimum, order), std::max(orders->Maximum, order)}
-                        : TAxisValueRange{order, order};
-    }
+    for (const TChartSeries *series : ParentChart().SeriesList())
+        if (series->Active())
+            Include(orders, series->DepthOrder(), series->DepthOrder());
     const TAxisValueRange found = orders.value_or(TAxisValueRange{});
     if (EffectiveLabelStyle() == talValue)
         return found;
@@ -54,14 +59,12 @@ TAxisValueRange TChartAxis::SeriesRange() const
         return *page;
 
     // Inactive series count only when no active series is drawn against the axis.
-    bool anyActive = false;
-    for (const TChartSeries *series : chart.SeriesList())
-        if (series->Active() && series->IsOnAxis(*this)) {
-            anyActive = true;
-            break;
-        }
+    const TChartSeriesList &list = chart.SeriesList();
+    const bool anyActive = std::any_of(list.begin(), list.end(), [this](const TChartSeries *series) {
+        return series->Active() && series->IsOnAxis(*this);
+    });
     std::optional<TAxisValueRange> range;
-    for (const TChartSeries *series : chart.SeriesList()) {
+    for (const TChartSeries *series : list) {
         if ((anyActive && !series->Active()) || series->PointCount() == 0)
             continue;
         const bool onAxis = m_horizontal
@@ -69,10 +72,10 @@ TAxisValueRange TChartAxis::SeriesRange() const
             : series->VertAxis() == aBothVertAxis || series->ResolvedVertAxis() == this;
         if (!onAxis)
             continue;
-        const double low = m_horizontal ? series->LowestX() : series->LowestY();
-        const double high = m_horizontal ? series->HighestX() : series->HighestY();
-        range = range ? TAxisValueRange{std::min(range->Minimum, low), std::max(range->Maximum, high)}
-                      : TAxisValueRange{low, high};
+        if (m_horizontal)
+            Include(range, series->LowestX(), series->HighestX());
+        else
+            Include(range, series->LowestY(), series->HighestY());
     }
     return range.value_or(TAxisValueRange{});
 }

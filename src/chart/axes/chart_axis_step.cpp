@@ -73,7 +73,7 @@ double TChartAxis::StepForLabelCount(int labelCount) const
     return std::max(MinAxisStep, step);
 }
 
-int TChartAxis::ExactStepIndex(double labelStep) const
+int TChartAxis::ExactStepIndexFor(double labelStep) const
 {
     if (!m_isDateTimeAxis || !m_exactDateTime || m_increment == 0)
         return NoTimeStep;

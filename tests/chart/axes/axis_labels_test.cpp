@@ -160,9 +160,9 @@ TEST_F(AxisLabelsTest, OneHourOfSecondsSettlesOnTenMinutes)
     bottom.SetDateTimeFormat(QStringLiteral("hh:mm:ss"));
     RoomFor(bottom, 10, end);
     EXPECT_DOUBLE_EQ(bottom.LabelStep(), 10.0 / 1440);
-    EXPECT_EQ(bottom.ExactStepIndex(bottom.LabelStep()), 8) << "Ten Minutes";
     EXPECT_EQ(DrawnLabels(bottom),
               (QStringList{"14:00:00", "13:50:00", "13:40:00", "13:30:00", "13:20:00", "13:10:00", "13:00:00"}));
+    EXPECT_EQ(bottom.ExactStepIndex(), 8) << "raised from One Second to Ten Minutes";
 
     RoomFor(bottom, 12, end);
     EXPECT_DOUBLE_EQ(bottom.LabelStep(), 5.0 / 1440) << "twelve labels fit at five minutes";
@@ -190,6 +190,7 @@ TEST_P(CalendarLabelsTest, ExactDateTimeLabelsFallOnCalendarBoundaries)
     bottom.SetDateTimeFormat(QStringLiteral("yyyy/mm/dd"));
     RoomFor(bottom, 40, c.to);
     EXPECT_EQ(DrawnLabels(bottom), c.labels);
+    EXPECT_EQ(bottom.ExactStepIndex(), FindTimeStep(c.increment));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -95,7 +95,6 @@ public:
     const FormatSettings &Formats() const override { return formats; }
 
     // TAxisChart --------------------------------------------------------------------------------
-    TChartAxes &Axes() const override { return axes; }
     // The chart's rule: with an active series, an axis is shown when the first active series
     // that decides is drawn against it.
     bool AxisShown(const TChartAxis &axis) const override
