@@ -207,6 +207,33 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2026/03/07", "2026/03/06", "2026/03/05"}}),
     [](const testing::TestParamInfo<CalendarCase> &info) { return info.param.name; });
 
+TEST_F(AxisLabelsTest, StepTimeGoesByCalendarOnlyOnExactDateTimeAxes)
+{
+    TChartSeries &series = chart.AddSeries({{Date(2026, 1, 1), 1}});
+    const struct
+    {
+        const char *name;
+        bool dateTime;
+        bool exact;
+        int stepIndex;
+        double expected;
+    } cases[] = {
+        {"two months back", true, true, tsTwoMonths, Date(2025, 11, 1)},
+        {"half month back", true, true, tsHalfMonth, Date(2025, 12, 15)},
+        {"not exact", true, false, tsTwoMonths, Date(2026, 1, 1) - 60},
+        {"numeric axis", false, true, tsTwoMonths, Date(2026, 1, 1) - 60},
+        {"no calendar step", true, true, tsOneDay, Date(2026, 1, 1) - 60},
+    };
+    for (const auto &c : cases) {
+        series.XValues()->SetDateTime(c.dateTime);
+        bottom.SetExactDateTime(c.exact);
+        bottom.DetectDateTime();
+        double value = Date(2026, 1, 1);
+        bottom.StepTime(value, 60, c.stepIndex, false);
+        EXPECT_DOUBLE_EQ(value, c.expected) << c.name;
+    }
+}
+
 TEST_F(AxisLabelsTest, ZeroRangeGetsOneLabelAtItsMaximum)
 {
     chart.AddSeries({{1, 4}, {2, 4}});
