@@ -39,6 +39,17 @@ class TChart final : public TCustomChart {
     Q_PROPERTY(bool ScaleLastPage READ ScaleLastPage WRITE SetScaleLastPage)
     Q_PROPERTY(kyr::render_enums::TPanningMode AllowPanning READ AllowPanning WRITE SetAllowPanning)
     Q_PROPERTY(kyr::render_enums::TMouseButton ScrollMouseButton READ ScrollMouseButton WRITE SetScrollMouseButton)
+    Q_PROPERTY(kyr::TChartTitle *Title READ Title WRITE SetTitle)
+    Q_PROPERTY(kyr::TChartTitle *SubTitle READ SubTitle WRITE SetSubTitle)
+    Q_PROPERTY(kyr::TChartTitle *Foot READ Foot WRITE SetFoot)
+    Q_PROPERTY(kyr::TChartTitle *SubFoot READ SubFoot WRITE SetSubFoot)
+    Q_PROPERTY(kyr::TChartLegend *Legend READ Legend WRITE SetLegend)
+    Q_PROPERTY(kyr::TChartBackWall *BackWall READ BackWall WRITE SetBackWall)
+    Q_PROPERTY(kyr::TChartWall *LeftWall READ LeftWall WRITE SetLeftWall)
+    Q_PROPERTY(kyr::TChartWall *BottomWall READ BottomWall WRITE SetBottomWall)
+    Q_PROPERTY(kyr::TChartRightWall *RightWall READ RightWall WRITE SetRightWall)
+    // The back wall's pen under its own name; stored with the back wall.
+    Q_PROPERTY(kyr::TChartPen *Frame READ Frame WRITE SetFrame STORED false)
 
 public:
     explicit TChart(QWidget *parent = nullptr);

@@ -47,6 +47,8 @@ TEST_P(BevelTest, FramesRunFromTheOutsideIn)
     chart.SetBevelWidth(c.bevelWidth);
     chart.SetBorderWidth(c.borderWidth);
     chart.SetAxisVisible(false);
+    // The frame line around the plot area is not a bevel.
+    chart.BackWall()->SetVisible(false);
 
     const auto colorOf = [](char role) {
         return role == 'H' ? ColorToRGB(clBtnHighlight) : role == 'S' ? ColorToRGB(clBtnShadow) : clAqua;
@@ -162,7 +164,7 @@ TEST_F(BackgroundTest, PictureInsideThePlotAreaIsNotDrawnOverThePanel)
 {
     chart.SetBackImage(Tile());
     chart.SetBackImageInside(true);
-    EXPECT_EQ(PixelColor(Picture(), 50, 50), clWhite);
+    EXPECT_EQ(PixelColor(Picture(), 1, 50), clWhite);
 }
 
 TEST_F(BackgroundTest, TransparentPictureShowsThePanelThroughItsBackground)

@@ -163,8 +163,8 @@ TEST_F(ClipTest, SeriesStayInsideThePlotArea)
     const int y = (plot.Top + plot.Bottom) / 2;
     EXPECT_EQ(PixelColor(picture, plot.Left + 1, y), clRed);
     EXPECT_EQ(PixelColor(picture, plot.Right - 1, y), clRed);
-    // The frame line of the plot area is left free, and nothing is drawn beyond it.
-    EXPECT_EQ(PixelColor(picture, plot.Right, y), clWhite);
+    // The back wall's frame line around the plot area is left free, and nothing is drawn beyond it.
+    EXPECT_EQ(PixelColor(picture, plot.Right, y), clBlack);
     EXPECT_EQ(PixelColor(picture, plot.Right + 3, y), clWhite);
 }
 
