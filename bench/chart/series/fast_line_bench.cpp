@@ -1,6 +1,6 @@
 // The voltage chart's lines: four fast line series of a day of one-second points each, noisy,
 // drawn with two-pixel pens into a 1121 x 569 picture through the canvas and linear axes.
-#include "fake_series_chart.h"
+#include "line_image.h"
 
 #include "chart/canvas/chart_pen.h"
 #include "chart/series/fast_line_series.h"
@@ -37,13 +37,17 @@ void EnsureGuiApplication()
 class VoltageLines
 {
 public:
-    VoltageLines(int penWidth, TPenEndStyle ends)
+    // Straight axes promise that pixels follow the order of values, as the chart's own do;
+    // without the promise every point is converted.
+    VoltageLines(int penWidth, TPenEndStyle ends, bool orderedAxes)
         : m_image(1121, 569, QImage::Format_RGB32)
     {
         EnsureGuiApplication();
         m_chart.plotArea = TRect{52, 36, 1105, 530};
-        m_chart.bottom = test::FakeLinearAxis(true, Day0, Day0 + 1, 52, 1105);
-        m_chart.left = test::FakeLinearAxis(false, -0.5, 2.5, 36, 530);
+        m_bottom = test::OrderedFakeAxis(true, Day0, Day0 + 1, 52, 1105);
+        m_left = test::OrderedFakeAxis(false, -0.5, 2.5, 36, 530);
+        m_chart.bottom = m_bottom;
+        m_chart.left = m_left;
         constexpr std::array<TColor, 4> Colors{clRed, clLime, 64, clBlue};
         std::mt19937 random(7);
         std::normal_distribution<double> noise(0, 0.03);
@@ -51,6 +55,10 @@ public:
             auto &series = m_series[s];
             series = std::make_unique<TFastLineSeries>();
             series->SetParentChart(&m_chart);
+            if (orderedAxes) {
+                series->SetCustomHorizAxis(&m_bottom);
+                series->SetCustomVertAxis(&m_left);
+            }
             series->SetSeriesColor(Colors[s]);
             series->LinePen()->SetWidth(penWidth);
             series->LinePen()->SetEndStyle(ends);
@@ -87,8 +95,10 @@ public:
             m_series[s]->DeletePoint(0);
         }
         ++m_next;
-        m_chart.bottom.minimum += OneSecond;
-        m_chart.bottom.maximum += OneSecond;
+        for (test::FakeLinearAxis *axis : {static_cast<test::FakeLinearAxis *>(&m_bottom), &m_chart.bottom}) {
+            axis->minimum += OneSecond;
+            axis->maximum += OneSecond;
+        }
     }
 
     const QImage &Image() const { return m_image; }
@@ -100,25 +110,28 @@ private:
     }
 
     test::FakeSeriesChart m_chart;
+    test::OrderedFakeAxis m_bottom{true, 0, 1, 0, 1};
+    test::OrderedFakeAxis m_left{false, 0, 1, 0, 1};
     std::array<std::unique_ptr<TFastLineSeries>, 4> m_series;
     QImage m_image;
     long m_next = 0;
 };
 
+// Arguments: pen width, axes that promise value order (1) or not (0).
 void BM_VoltageLinesFullRepaint(benchmark::State &state)
 {
-    VoltageLines lines(int(state.range(0)), esRound);
+    VoltageLines lines(int(state.range(0)), esRound, state.range(1) != 0);
     for (auto _ : state) {
         lines.Draw();
         benchmark::DoNotOptimize(lines.Image().constBits());
     }
 }
-BENCHMARK(BM_VoltageLinesFullRepaint)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoltageLinesFullRepaint)->Args({2, 1})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMillisecond);
 
 // The same lines handed to the canvas point by point: square ends are not drawn by columns.
 void BM_VoltageLinesPointByPoint(benchmark::State &state)
 {
-    VoltageLines lines(2, esSquare);
+    VoltageLines lines(2, esSquare, true);
     for (auto _ : state) {
         lines.Draw();
         benchmark::DoNotOptimize(lines.Image().constBits());
@@ -128,7 +141,7 @@ BENCHMARK(BM_VoltageLinesPointByPoint)->Unit(benchmark::kMillisecond);
 
 void BM_VoltageLinesTick(benchmark::State &state)
 {
-    VoltageLines lines(2, esRound);
+    VoltageLines lines(2, esRound, true);
     for (auto _ : state) {
         lines.Tick();
         lines.Draw();

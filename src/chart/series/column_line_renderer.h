@@ -47,6 +47,20 @@ public:
         m_run.Last = y;
         ++m_run.Count;
     }
+    // Points in column x from row `first` to row `last`, all within rows low..high, at
+    // once: the same as a LineTo to each of them, for a column that is not the line's last.
+    void AddColumnPoints(int x, int first, int last, int low, int high)
+    {
+        if (x != m_run.X) {
+            NextColumn(x, first);
+        } else if (low == high && low == m_run.Last) {
+            return;
+        }
+        m_hasLine = true;
+        m_run.Low = low < m_run.Low ? low : m_run.Low;
+        m_run.High = high > m_run.High ? high : m_run.High;
+        m_run.Last = last;
+    }
     // Draws what is still held: the last column and the segment into it.
     void Finish();
 

@@ -3,11 +3,16 @@
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
 #include "chart/series/column_line_renderer.h"
+#include "chart/series/column_search.h"
+#include "chart/series/ordered_pixel_axis.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
 #include "chart/series/value_list.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kyr {
 namespace {
@@ -68,32 +73,102 @@ void TFastLineSeries::PrepareForGallery(int style)
 }
 
 template <typename LineSink>
+void TFastLineSeries::StartLine(LineSink &sink)
+{
+    const int first = VisibleFirst();
+    m_lastDrawnX = PixelX(first);
+    m_lastDrawnY = PixelY(first);
+    if (first > 0) {
+        // The segment entering the plot from the left; the clip cuts it at the edge.
+        sink.MoveTo(PixelX(first - 1), PixelY(first - 1));
+        sink.LineTo(m_lastDrawnX, m_lastDrawnY);
+    } else {
+        sink.MoveTo(m_lastDrawnX, m_lastDrawnY);
+    }
+}
+
+template <typename LineSink>
 void TFastLineSeries::WalkVisiblePoints(LineSink &sink)
 {
     const TSeriesAxis &horizontal = *ResolvedHorizAxis();
     const TSeriesAxis &vertical = *ResolvedVertAxis();
     const TChartValueList &xValues = *XValues();
     const TChartValueList &yValues = *YValues();
-    const int first = VisibleFirst();
-    const int last = VisibleLast();
-
-    m_lastDrawnX = horizontal.ValueToPixel(xValues.Value(first));
-    m_lastDrawnY = vertical.ValueToPixel(yValues.Value(first));
-    if (first > 0) {
-        // The segment entering the plot from the left; the clip cuts it at the edge.
-        sink.MoveTo(horizontal.ValueToPixel(xValues.Value(first - 1)),
-                    vertical.ValueToPixel(yValues.Value(first - 1)));
-        sink.LineTo(m_lastDrawnX, m_lastDrawnY);
-    } else {
-        sink.MoveTo(m_lastDrawnX, m_lastDrawnY);
-    }
-    for (int i = first + 1; i <= last; ++i) {
+    StartLine(sink);
+    for (int i = VisibleFirst() + 1; i <= VisibleLast(); ++i) {
         const int x = horizontal.ValueToPixel(xValues.Value(i));
         const int y = vertical.ValueToPixel(yValues.Value(i));
         if (TakePoint(x, y))
             sink.LineTo(x, y);
     }
     sink.Finish();
+}
+
+bool TFastLineSeries::PointsComeInColumns() const
+{
+    const auto ordered = [](const TSeriesAxis *axis) {
+        const auto *promise = dynamic_cast<const TOrderedPixelAxis *>(axis);
+        return promise && promise->PixelsFollowValueOrder();
+    };
+    if (!ordered(ResolvedHorizAxis()) || !ordered(ResolvedVertAxis()))
+        return false;
+    const TChartValueList &xValues = *XValues();
+    for (int i = VisibleFirst(); i < VisibleLast(); ++i) {
+        // Also false when either is NaN.
+        if (!(xValues.Value(i) <= xValues.Value(i + 1)))
+            return false;
+    }
+    return true;
+}
+
+void TFastLineSeries::WalkColumns(TColumnLineRenderer &renderer)
+{
+    const TSeriesAxis &vertical = *ResolvedVertAxis();
+    const TChartValueList &yValues = *YValues();
+    const auto pixelX = [this](int index) { return PixelX(index); };
+    const auto drawPoint = [&](int x, int index) {
+        const int y = vertical.ValueToPixel(yValues.Value(index));
+        if (TakePoint(x, y))
+            renderer.LineTo(x, y);
+    };
+    StartLine(renderer);
+    const int last = VisibleLast();
+    int columnLength = 1;
+    for (int i = VisibleFirst() + 1; i <= last;) {
+        const int x = pixelX(i);
+        const int end = ColumnEnd(i, last, x, columnLength, pixelX);
+        columnLength = end - i + 1;
+        if (end == last || !m_drawAllPoints) {
+            // The line's last column decides its end pixel point by point; without
+            // DrawAllPoints a column draws its first point at most.
+            for (int index = i; index <= (m_drawAllPoints ? end : i); ++index)
+                drawPoint(x, index);
+            i = end + 1;
+            continue;
+        }
+        double lowest = yValues.Value(i);
+        double highest = lowest;
+        bool nan = false;
+        for (int index = i + 1; index <= end; ++index) {
+            const double y = yValues.Value(index);
+            nan = nan || std::isnan(y);
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+        if (nan || std::isnan(lowest) || std::isnan(highest)) {
+            for (int index = i; index <= end; ++index)
+                drawPoint(x, index);
+        } else {
+            const int a = vertical.ValueToPixel(lowest);
+            const int b = vertical.ValueToPixel(highest);
+            m_lastDrawnX = x;
+            m_lastDrawnY = vertical.ValueToPixel(yValues.Value(end));
+            renderer.AddColumnPoints(x, vertical.ValueToPixel(yValues.Value(i)), m_lastDrawnY, std::min(a, b),
+                                     std::max(a, b));
+        }
+        i = end + 1;
+    }
+    renderer.Finish();
 }
 
 void TFastLineSeries::DrawVisiblePoints()
@@ -104,7 +179,10 @@ void TFastLineSeries::DrawVisiblePoints()
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     if (const auto kind = TColumnLineRenderer::KindFor(*LinePen(), canvas)) {
         TColumnLineRenderer renderer(canvas, *kind);
-        WalkVisiblePoints(renderer);
+        if (PointsComeInColumns())
+            WalkColumns(renderer);
+        else
+            WalkVisiblePoints(renderer);
         canvas.SetBrushStyle(bsClear);
     } else {
         TCanvasLineSink sink(canvas, MiddleZ());

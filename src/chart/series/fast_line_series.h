@@ -4,6 +4,8 @@
 
 namespace kyr {
 
+class TColumnLineRenderer;
+
 // A line through all points in one pen, made to redraw tens of thousands of points every
 // second: it skips points that land on the pixel just drawn (with DrawAllPoints False, all
 // but the first point of each pixel column) and draws the segment that enters the plot from
@@ -57,8 +59,16 @@ private:
         m_lastDrawnY = y;
         return true;
     }
+    // The segment entering from the point before the first visible one (or a move to it).
+    template <typename LineSink>
+    void StartLine(LineSink &sink);
     template <typename LineSink>
     void WalkVisiblePoints(LineSink &sink);
+    // Both axes keep the order of values and the visible X values ascend, so the points of
+    // one pixel column are neighbours.
+    bool PointsComeInColumns() const;
+    // WalkVisiblePoints for points that come in columns: a column at a time.
+    void WalkColumns(TColumnLineRenderer &renderer);
 
     bool m_autoRepaint = true;
     bool m_drawAllPoints = true;

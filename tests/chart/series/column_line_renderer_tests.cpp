@@ -43,6 +43,7 @@ struct SeriesShape
     int pointsPerColumn;    // below 0: one point every -pointsPerColumn columns
     double noise;           // pixels
     double nullShare;       // share of null points (drawn at their value 0)
+    double nanShare;        // share of values that are not numbers (drawn at pixel 0)
     bool invertedX;
     bool invertedY;
     bool drawAllPoints;
@@ -89,6 +90,10 @@ protected:
                 series.AddNullPointXY(x, 0);
                 continue;
             }
+            if (unit(random) < shape.nanShare) {
+                series.AddPoint(x, std::nan(""));
+                continue;
+            }
             const double trend = 35 * std::sin(x / 37.0);
             const double spike = unit(random) < 0.01 ? 90 * (unit(random) - 0.5) * 2 : 0;
             series.AddPoint(x, trend + noise(random) + spike);
@@ -103,9 +108,11 @@ TEST_P(ColumnLineEquivalenceTest, SpansGiveThePixelsOfEverySegment)
 {
     for (const int width : {1, 2}) {
         series.LinePen()->SetWidth(width);
-        for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-            // Odd seeds draw on a pixmap, where Qt strokes the lines instead of the canvas.
+        for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+            // Odd seeds draw on a pixmap, where Qt strokes the lines instead of the canvas;
+            // seeds above 2 use axes that let the series find columns by searching.
             chart.onPixmap = seed % 2 == 1;
+            chart.UseOrderedAxes(series, seed > 2);
             SCOPED_TRACE(testing::Message() << "width " << width << " seed " << seed);
             Fill(seed);
             chart.Clear();
@@ -121,16 +128,18 @@ TEST_P(ColumnLineEquivalenceTest, SpansGiveThePixelsOfEverySegment)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColumnLineEquivalenceTest,
-    testing::Values(SeriesShape{"DenseNoisy", 12, 12, 0, false, false, true, false},
-                    SeriesShape{"DenseNoisyClipped", 12, 12, 0, false, false, true, true},
-                    SeriesShape{"DenseCalm", 9, 0.4, 0, false, false, true, false},
-                    SeriesShape{"FewPerColumn", 2, 6, 0, false, false, true, true},
-                    SeriesShape{"Sparse", -7, 20, 0, false, false, true, false},
-                    SeriesShape{"WithNullPoints", 6, 8, 0.05, false, false, true, true},
-                    SeriesShape{"InvertedX", 10, 12, 0, true, false, true, true},
-                    SeriesShape{"InvertedY", 10, 12, 0, false, true, true, false},
-                    SeriesShape{"InvertedBoth", 4, 12, 0.02, true, true, true, false},
-                    SeriesShape{"FirstPointOfEachColumn", 12, 12, 0, false, false, false, true}),
+    testing::Values(SeriesShape{"DenseNoisy", 12, 12, 0, 0, false, false, true, false},
+                    SeriesShape{"DenseNoisyClipped", 12, 12, 0, 0, false, false, true, true},
+                    SeriesShape{"DenseCalm", 9, 0.4, 0, 0, false, false, true, false},
+                    SeriesShape{"FewPerColumn", 2, 6, 0, 0, false, false, true, true},
+                    SeriesShape{"Sparse", -7, 20, 0, 0, false, false, true, false},
+                    SeriesShape{"WithNullPoints", 6, 8, 0.05, 0, false, false, true, true},
+                    SeriesShape{"WithValuesThatAreNotNumbers", 6, 8, 0, 0.01, false, false, true, true},
+                    SeriesShape{"InvertedX", 10, 12, 0, 0, true, false, true, true},
+                    SeriesShape{"InvertedY", 10, 12, 0, 0, false, true, true, false},
+                    SeriesShape{"InvertedBoth", 4, 12, 0.02, 0, true, true, true, false},
+                    SeriesShape{"FirstPointOfEachColumn", 12, 12, 0, 0, false, false, false, true},
+                    SeriesShape{"FirstPointOfEachColumnInvertedX", 3, 12, 0, 0, true, false, false, false}),
     [](const testing::TestParamInfo<SeriesShape> &info) { return std::string(info.param.name); });
 
 // Paths whose last column decides whether a thin line's end pixel is drawn.

@@ -84,11 +84,13 @@ class FastLineDrawTest : public FastLineTest, public testing::WithParamInterface
 TEST_P(FastLineDrawTest, DrawsThePathOfTheRule)
 {
     const DrawCase &c = GetParam();
+    for (const bool ordered : {false, true})
     for (const int width : {1, 2}) {
-        SCOPED_TRACE(width);
+        SCOPED_TRACE(testing::Message() << "width " << width << (ordered ? ", ordered axes" : ""));
         series.LinePen()->SetWidth(width);
         chart.bottom.minimum = c.axisMinimum;
         chart.bottom.maximum = c.axisMinimum + chart.image.width();
+        chart.UseOrderedAxes(series, ordered);
         series.SetDrawAllPoints(c.drawAllPoints);
         series.ClearPoints();
         AddPoints(c.points);

@@ -4,17 +4,34 @@
 
 #include "chart/canvas/chart_pen.h"
 #include "chart/series/chart_series.h"
+#include "chart/series/ordered_pixel_axis.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPoint>
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace kyr::test {
+
+// A FakeLinearAxis that puts NaN at pixel 0, as the chart's axes do, and promises that its
+// pixels follow the order of the values.
+class OrderedFakeAxis : public FakeLinearAxis, public TOrderedPixelAxis
+{
+public:
+    using FakeLinearAxis::FakeLinearAxis;
+    explicit OrderedFakeAxis(const FakeLinearAxis &axis) : FakeLinearAxis(axis) {}
+
+    int ValueToPixel(double value) const override
+    {
+        return std::isnan(value) ? 0 : FakeLinearAxis::ValueToPixel(value);
+    }
+    bool PixelsFollowValueOrder() const override { return true; }
+};
 
 // A fake chart whose axes put the value v at pixel v on both axes (the vertical one
 // inverted, so that rows grow with the value), drawing into a white picture.
@@ -32,6 +49,20 @@ public:
     }
 
     void Clear() { image.fill(Qt::white); }
+
+    // Draws the series against copies of the bottom and left axes that promise to keep the
+    // order of values (the chart's own straight axes do), or against the axes themselves.
+    void UseOrderedAxes(TChartSeries &series, bool ordered)
+    {
+        orderedBottom = OrderedFakeAxis(bottom);
+        orderedLeft = OrderedFakeAxis(left);
+        series.SetHorizAxis(aBottomAxis);
+        series.SetVertAxis(aLeftAxis);
+        if (ordered) {
+            series.SetCustomHorizAxis(&orderedBottom);
+            series.SetCustomVertAxis(&orderedLeft);
+        }
+    }
 
     // Draws the way the chart's series pass does.
     void DrawSeries(TChartSeries &series)
@@ -90,6 +121,8 @@ public:
     }
 
     QImage image;
+    OrderedFakeAxis orderedBottom{true, 0, 1, 0, 1};
+    OrderedFakeAxis orderedLeft{false, 0, 1, 0, 1};
     // Drawing is limited to this rectangle when set.
     std::optional<TRect> clip;
     // Draw on a pixmap, which the canvas leaves to Qt, and copy it to the image afterwards.
