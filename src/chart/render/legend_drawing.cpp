@@ -146,7 +146,11 @@ int TCustomChartLegend::LayOutSide(TDrawing &drawing, int frameWidth)
 int TCustomChartLegend::LayOutTopBottom(TDrawing &drawing, int frameWidth)
 {
     const TRect plot = m_chart.PlotArea();
-    m_layout.LastItemIndex = m_firstValue + m_layout.ItemCount - 1;
+    // Only the items that can be shown are measured: a value legend may list a day of points.
+    const int showable = TopShowableItems(plot, Frame()->Width(), drawing.SpaceWidth, m_maxNumRows,
+                                          m_symbol->Width() >= 0);
+    m_layout.LastItemIndex =
+        m_firstValue + (showable < 0 ? m_layout.ItemCount : std::min(m_layout.ItemCount, showable)) - 1;
     TakeTexts(drawing);
     m_layout.SymbolWidth = m_symbol->PixelWidth(drawing.TextWidth);
 

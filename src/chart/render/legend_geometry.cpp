@@ -32,6 +32,15 @@ int TopColumns(const TRect &plot, int framePenWidth, int symbolWidth, int textWi
     return std::clamp((plot.Width() - 2 * framePenWidth - 8) / itemWidth, 0, std::max(itemCount, 0));
 }
 
+int TopShowableItems(const TRect &plot, int framePenWidth, int spaceWidth, int maxNumRows, bool symbolNotNegative)
+{
+    const int narrowest = 2 * spaceWidth + 7;
+    if (!symbolNotNegative || narrowest <= 0)
+        return -1;
+    const int columns = std::max(0, plot.Width() - 2 * framePenWidth - 8) / narrowest;
+    return columns * std::max(0, maxNumRows);
+}
+
 int TopRows(int itemCount, int columns, int maxNumRows)
 {
     if (columns <= 0)

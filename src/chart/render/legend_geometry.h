@@ -30,6 +30,11 @@ int SideBoxWidth(int textWidth, int symbolWidth);
 // its symbol, its text and 8 pixels), at most `itemCount`, never below 0.
 int TopColumns(const TRect &plot, int framePenWidth, int symbolWidth, int textWidth, int itemCount);
 
+// At most how many items a top or bottom legend can show, whatever their texts: every item is at
+// least two spaces and 7 pixels wide (with a symbol of no negative width). -1 when there is no
+// such bound.
+int TopShowableItems(const TRect &plot, int framePenWidth, int spaceWidth, int maxNumRows, bool symbolNotNegative);
+
 // Rows of a top or bottom legend: the items wrapped into `columns`, at most `maxNumRows`.
 int TopRows(int itemCount, int columns, int maxNumRows);
 

@@ -78,6 +78,14 @@ TEST(LegendGeometryTest, TopColumnsAndRowsWrapTheItems)
     EXPECT_EQ(TopRows(0, 3, 10), 0);
 }
 
+TEST(LegendGeometryTest, TopLegendShowsAtMostTheNarrowestItemsThatFit)
+{
+    // Items at least 2 x 3 + 7 = 13 pixels wide in (540 - 2 - 8) pixels: 40 columns of 2 rows.
+    EXPECT_EQ(TopShowableItems({30, 20, 570, 380}, 1, 3, 2, true), 80);
+    EXPECT_EQ(TopShowableItems({0, 0, 5, 10}, 1, 3, 2, true), 0);
+    EXPECT_EQ(TopShowableItems({30, 20, 570, 380}, 1, 3, 2, false), -1) << "a negative symbol has no bound";
+}
+
 TEST(LegendGeometryTest, TopLegendSitsRightOfThePlotCentreByTopPos)
 {
     const TRect panel{0, 0, 600, 400};

@@ -325,5 +325,22 @@ TEST_F(LegendLayoutTest, PagedValueLegendShowsTheCurrentPage)
     EXPECT_EQ(legend.ItemCount(), 7);
 }
 
+TEST_F(LegendLayoutTest, LongValueLegendTakesOnlyTheTextsItCanShow)
+{
+    legend.SetAlignment(laTop);
+    legend.SetLegendStyle(lsValues);
+    legend.SetMaxNumRows(2);
+    TestLineSeries &series = AddSeries(chart, clRed);
+    for (int i = 0; i < 20000; ++i)
+        series.AddPoint(i, i % 100);
+    int texts = 0;
+    chart.OnGetLegendText = [&](TCustomChart &, TLegendStyle, int, QString &) { ++texts; };
+    DrawItems();
+    EXPECT_EQ(legend.ItemCount(), 20000);
+    EXPECT_EQ(legend.RowCount(), 2);
+    EXPECT_EQ(int(drawn.size()), 2 * legend.ColumnCount());
+    EXPECT_LT(texts, 1000) << "not one text per point";
+}
+
 } // namespace
 } // namespace kyr::test
