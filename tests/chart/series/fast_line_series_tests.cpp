@@ -2,6 +2,7 @@
 // and how its pen and its colour follow each other.
 #include "line_image.h"
 
+#include "chart/canvas/view_3d_options.h"
 #include "chart/series/fast_line_series.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,26 @@ TEST_F(FastLineTest, LegendSymbolIsALineOfThePenAcrossTheMiddle)
         EXPECT_EQ(chart.image.pixelColor(x, 13), QColor(Qt::white));
         EXPECT_EQ(chart.image.pixelColor(x, 16), QColor(Qt::white));
     }
+}
+
+TEST_F(FastLineTest, InThreeDimensionsTheLineLiesAtTheSeriesMiddleDepth)
+{
+    series.SetDepthBand(10, 20);
+    AddPoints(std::vector<QPoint>{{10, 40}, {60, 90}, {100, 50}});
+    TView3DOptions options; // oblique at 45 degrees: depth z moves a point z right and z up
+    {
+        QPainter painter(&chart.image);
+        chart.canvas.BeginFrame(painter, &options, chart.plotArea, true);
+        chart.canvas.SetProjectionCentre(40, chart.plotArea);
+        series.FindVisibleRange();
+        series.DrawVisiblePoints();
+        EXPECT_EQ(series.HitTest(75, 75), 1);
+        EXPECT_EQ(series.HitTest(60, 90), -1);
+        chart.canvas.EndFrame(painter, nullptr, QPoint(0, 0));
+    }
+    PixelChart flat;
+    flat.DrawSegments(std::vector<QPoint>{{25, 25}, {75, 75}, {115, 35}}, *series.LinePen());
+    EXPECT_EQ(PixelDifferences(chart.image, flat.image), "");
 }
 
 TEST_F(FastLineTest, PenColourAndSeriesColourFollowEachOther)

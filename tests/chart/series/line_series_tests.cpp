@@ -50,6 +50,28 @@ TEST_F(LineSeriesTest, StartsWithHiddenMarkersAndAClickableLine)
     EXPECT_TRUE(series.Pointer()->Visible());
 }
 
+TEST_F(LineSeriesTest, CopyTakesStairsMarkersAndOutline)
+{
+    TLineSeries source;
+    source.SetStairs(true);
+    source.SetInvertedStairs(true);
+    source.SetClickableLine(false);
+    source.Pointer()->SetVisible(true);
+    source.Pointer()->SetStyle(psCircle);
+    source.Pointer()->SetHorizSize(7);
+    source.OutLine()->SetVisible(true);
+    source.OutLine()->SetColor(clRed);
+    series.CopyFrom(source);
+    EXPECT_TRUE(series.Stairs());
+    EXPECT_TRUE(series.InvertedStairs());
+    EXPECT_FALSE(series.ClickableLine());
+    EXPECT_TRUE(series.Pointer()->Visible());
+    EXPECT_EQ(series.Pointer()->Style(), psCircle);
+    EXPECT_EQ(series.Pointer()->HorizSize(), 7);
+    EXPECT_TRUE(series.OutLine()->Visible());
+    EXPECT_EQ(series.OutLine()->Color(), clRed);
+}
+
 TEST_F(LineSeriesTest, NullPointsAreNeitherJoinedToNorFrom)
 {
     series.AddPoint(10, 10);
