@@ -148,14 +148,15 @@ void TFastLineSeries::WalkColumns(TColumnLineRenderer &renderer)
         }
         double lowest = yValues.Value(i);
         double highest = lowest;
-        bool nan = false;
+        bool nan = std::isnan(lowest);
         for (int index = i + 1; index <= end; ++index) {
             const double y = yValues.Value(index);
             nan = nan || std::isnan(y);
             lowest = std::min(lowest, y);
             highest = std::max(highest, y);
         }
-        if (nan || std::isnan(lowest) || std::isnan(highest)) {
+        // A value that is not a number has no place in the order of the others.
+        if (nan) {
             for (int index = i; index <= end; ++index)
                 drawPoint(x, index);
         } else {

@@ -13,7 +13,8 @@ class TColumnLineRenderer;
 //
 // On a pixel surface with a solid pen it draws each pixel column's points as one vertical
 // span (TColumnLineRenderer): the same pixels as drawing every segment, in a few calls per
-// column.
+// column. Against axes that keep the order of values (TOrderedPixelAxis) it also converts only
+// a few points per column: where the column ends, its first and last point and its extremes.
 class TFastLineSeries : public TCustomLineSeries
 {
     Q_OBJECT
