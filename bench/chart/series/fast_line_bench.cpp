@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -39,7 +40,7 @@ class VoltageLines
 public:
     // Straight axes promise that pixels follow the order of values, as the chart's own do;
     // without the promise every point is converted.
-    VoltageLines(int penWidth, TPenEndStyle ends, bool orderedAxes)
+    VoltageLines(int penWidth, bool orderedAxes)
         : m_image(1121, 569, QImage::Format_RGB32)
     {
         EnsureGuiApplication();
@@ -61,7 +62,6 @@ public:
             }
             series->SetSeriesColor(Colors[s]);
             series->LinePen()->SetWidth(penWidth);
-            series->LinePen()->SetEndStyle(ends);
             series->BeginBatch();
             for (int i = 0; i < PointsPerSeries; ++i)
                 series->AddPoint(Day0 + i * OneSecond, Reading(s, i) + noise(random));
@@ -73,18 +73,20 @@ public:
     // One picture of the four lines, clipped to the plot as the chart does.
     void Draw()
     {
-        m_image.fill(Qt::white);
-        QPainter painter(&m_image);
-        TChartCanvas3D &canvas = m_chart.canvas;
-        canvas.SetSurface(&painter);
-        const TRect plot = m_chart.plotArea;
-        canvas.ClipToRect(TRect{plot.Left + 1, plot.Top + 1, plot.Right, plot.Bottom});
-        for (auto &series : m_series) {
-            series->FindVisibleRange();
-            series->DrawVisiblePoints();
-        }
-        canvas.RemoveClip();
-        canvas.SetSurface(nullptr);
+        Paint([](TFastLineSeries &series, TChartCanvas3D &) { series.DrawVisiblePoints(); });
+    }
+
+    // The same picture with every point that moves the pen handed to the canvas, as a line
+    // drawn point by point would.
+    void DrawPointByPoint()
+    {
+        Paint([](TFastLineSeries &series, TChartCanvas3D &canvas) {
+            canvas.UsePen(*series.LinePen());
+            const int first = series.VisibleFirst();
+            canvas.PenMoveTo(series.PixelX(std::max(first - 1, 0)), series.PixelY(std::max(first - 1, 0)));
+            for (int i = first; i <= series.VisibleLast(); ++i)
+                canvas.PenLineTo(series.PixelX(i), series.PixelY(i));
+        });
     }
 
     // A second later: a point more and the oldest one dropped, the axis moved on.
@@ -104,6 +106,23 @@ public:
     const QImage &Image() const { return m_image; }
 
 private:
+    template <typename DrawSeries>
+    void Paint(DrawSeries drawSeries)
+    {
+        m_image.fill(Qt::white);
+        QPainter painter(&m_image);
+        TChartCanvas3D &canvas = m_chart.canvas;
+        canvas.SetSurface(&painter);
+        const TRect plot = m_chart.plotArea;
+        canvas.ClipToRect(TRect{plot.Left + 1, plot.Top + 1, plot.Right, plot.Bottom});
+        for (auto &series : m_series) {
+            series->FindVisibleRange();
+            drawSeries(*series, canvas);
+        }
+        canvas.RemoveClip();
+        canvas.SetSurface(nullptr);
+    }
+
     static double Reading(std::size_t series, long second)
     {
         return 0.4 + 0.5 * double(series) + 0.15 * std::sin(double(second) / 5000.0 + double(series));
@@ -120,7 +139,7 @@ private:
 // Arguments: pen width, axes that promise value order (1) or not (0).
 void BM_VoltageLinesFullRepaint(benchmark::State &state)
 {
-    VoltageLines lines(int(state.range(0)), esRound, state.range(1) != 0);
+    VoltageLines lines(int(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         lines.Draw();
         benchmark::DoNotOptimize(lines.Image().constBits());
@@ -128,12 +147,12 @@ void BM_VoltageLinesFullRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_VoltageLinesFullRepaint)->Args({2, 1})->Args({1, 1})->Args({2, 0})->Unit(benchmark::kMillisecond);
 
-// The same lines handed to the canvas point by point: square ends are not drawn by columns.
+// The same lines handed to the canvas point by point.
 void BM_VoltageLinesPointByPoint(benchmark::State &state)
 {
-    VoltageLines lines(2, esSquare, true);
+    VoltageLines lines(2, true);
     for (auto _ : state) {
-        lines.Draw();
+        lines.DrawPointByPoint();
         benchmark::DoNotOptimize(lines.Image().constBits());
     }
 }
@@ -141,7 +160,7 @@ BENCHMARK(BM_VoltageLinesPointByPoint)->Unit(benchmark::kMillisecond);
 
 void BM_VoltageLinesTick(benchmark::State &state)
 {
-    VoltageLines lines(2, esRound, true);
+    VoltageLines lines(2, true);
     for (auto _ : state) {
         lines.Tick();
         lines.Draw();
