@@ -38,7 +38,7 @@ void EnsureGuiApplication()
 class VoltageLines
 {
 public:
-    // Straight axes promise that pixels follow the order of values, as the chart's own do;
+    // Straight axes can promise that pixels follow the order of values (TOrderedPixelAxis);
     // without the promise every point is converted.
     VoltageLines(int penWidth, bool orderedAxes)
         : m_image(1121, 569, QImage::Format_RGB32)
