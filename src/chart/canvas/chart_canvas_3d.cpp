@@ -26,7 +26,6 @@ void TChartCanvas3D::SetSurface(QPainter *painter)
         return;
     FlushPolyline();
     m_painter = painter;
-    m_savedTransform.reset();
     ApplyAllState();
 }
 
@@ -152,8 +151,8 @@ void TChartCanvas3D::SetScaledMapping(int logicalWidth, int logicalHeight, int d
     QPainter *painter = ActivePainter();
     if (!painter || logicalWidth <= 0 || logicalHeight <= 0)
         return;
-    if (!m_savedTransform)
-        m_savedTransform = painter->transform();
+    if (!m_savedMapping || m_savedMapping->painter != painter)
+        m_savedMapping = SavedMapping{painter, painter->transform()};
     painter->setTransform(
         QTransform::fromScale(double(deviceWidth) / logicalWidth, double(deviceHeight) / logicalHeight));
     ApplyFont();
@@ -162,10 +161,10 @@ void TChartCanvas3D::SetScaledMapping(int logicalWidth, int logicalHeight, int d
 void TChartCanvas3D::RestoreMapping()
 {
     QPainter *painter = ActivePainter();
-    if (!painter || !m_savedTransform)
+    if (!painter || !m_savedMapping || m_savedMapping->painter != painter)
         return;
-    painter->setTransform(*m_savedTransform);
-    m_savedTransform.reset();
+    painter->setTransform(m_savedMapping->transform);
+    m_savedMapping.reset();
     ApplyFont();
 }
 

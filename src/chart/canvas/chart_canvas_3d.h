@@ -234,7 +234,13 @@ private:
     bool m_suspended3D = false;
     std::array<QPoint, 4> m_fourPoints{};
     std::optional<QRegion> m_savedClip;
-    std::optional<QTransform> m_savedTransform;
+    // The transform a scaled mapping replaced, and the surface it belongs to: rebinding the canvas
+    // (as a failed drawing does) must not lose it, or the caller's device would stay scaled.
+    struct SavedMapping {
+        QPainter *painter;
+        QTransform transform;
+    };
+    std::optional<SavedMapping> m_savedMapping;
 };
 
 } // namespace kyr
