@@ -9,6 +9,7 @@
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/rect.h"
 #include "chart/canvas/repaint_target.h"
+#include "chart/series/ordered_pixel_axis.h"
 #include "chart/series/series_axis.h"
 
 #include <QObject>
@@ -42,7 +43,7 @@ enum class TAxisSide { Bottom, Top, Left, Right };
 // ApplySeriesMargins and DrawAxis (TChartAxes does it in the chart's order); the working state
 // they leave (RangeMin ... PixelsPerLnUnit, the label positions) serves the series and the mouse
 // until the next draw.
-class TChartAxis : public QObject, public TSeriesAxis, public TChartRepaintTarget
+class TChartAxis : public QObject, public TSeriesAxis, public TOrderedPixelAxis, public TChartRepaintTarget
 {
     Q_OBJECT
     Q_PROPERTY(bool Automatic READ Automatic WRITE SetAutomatic)
@@ -272,6 +273,8 @@ public:
     int ValueToPixelX(double value) const;
     int ValueToPixelY(double value) const;
     double PixelToValue(int pixel) const override;
+    // Straight scales keep the order of values; a logarithmic one puts values at or below zero at one end.
+    bool PixelsFollowValueOrder() const override { return !m_logarithmic; }
     // The pixel length of a value (a bar's height, say).
     int ValueToPixelSize(double value) const;
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kyr::test {
 namespace {
@@ -148,6 +150,32 @@ TEST_F(AxisScaleTest, ValuesMapOntoTheAxisInItsDirection)
     }
     EXPECT_EQ(left.ValueToPixelX(100), 150) << "the horizontal formula on the vertical scale";
     EXPECT_EQ(left.ValueToPixelY(100), 250);
+}
+
+TEST_F(AxisScaleTest, StraightScalesKeepTheOrderOfValues)
+{
+    // Fast lines rely on this promise to find a pixel column's points by searching.
+    chart.AddSeries({{0, 0}, {400, 300}});
+    Scale();
+    std::vector<double> values{-1e300, -5, 0, 0.5, 1.5, 299.5, 300, 1e300};
+    for (int i = 0; i < 200; ++i)
+        values.push_back(-50 + i * 2.37);
+    std::sort(values.begin(), values.end());
+    for (TChartAxis *axis : {&bottom, &left}) {
+        for (bool inverted : {false, true}) {
+            axis->SetInverted(inverted);
+            ASSERT_TRUE(axis->PixelsFollowValueOrder());
+            std::vector<int> pixels;
+            for (double value : values)
+                pixels.push_back(axis->ValueToPixel(value));
+            EXPECT_TRUE(std::is_sorted(pixels.begin(), pixels.end()) ||
+                        std::is_sorted(pixels.rbegin(), pixels.rend()))
+                << (axis == &bottom ? "bottom" : "left") << (inverted ? " inverted" : "");
+        }
+        axis->SetInverted(false);
+    }
+    left.SetLogarithmic(true);
+    EXPECT_FALSE(left.PixelsFollowValueOrder());
 }
 
 TEST_F(AxisScaleTest, PixelsMapBackToValues)
