@@ -2,7 +2,6 @@
 
 #include "canvas_clip_scope.h"
 #include "chart_listener.h"
-#include "linear_axis.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/series/chart_exception.h"
@@ -15,17 +14,10 @@
 #include <algorithm>
 
 namespace kyr {
-namespace {
-
-constexpr std::size_t StandardAxisCount = 5;
-
-} // namespace
 
 TCustomAxisPanel::TCustomAxisPanel(QWidget *parent)
     : TCustomChartPanelExtended(parent), m_formats(FormatSettings::FromSystemLocale())
 {
-    for (TAxisSide side : {TAxisSide::Bottom, TAxisSide::Top, TAxisSide::Left, TAxisSide::Right, TAxisSide::Depth})
-        m_axes.push_back(std::make_unique<TLinearAxis>(*this, side));
 }
 
 TCustomAxisPanel::~TCustomAxisPanel()
@@ -88,7 +80,7 @@ void TCustomAxisPanel::SetPage(int page)
 
 // ---------------------------------------------------------------- axes and paging
 
-bool TCustomAxisPanel::AxisShown(const TPanelAxis &axis) const
+bool TCustomAxisPanel::AxisShown(const TChartAxis &axis) const
 {
     if (!m_axisVisible || !axis.Visible())
         return false;
@@ -107,7 +99,7 @@ bool TCustomAxisPanel::AxisShown(const TPanelAxis &axis) const
     return false;
 }
 
-int TCustomAxisPanel::LargestCountOnAxis(const TPanelAxis &axis) const
+int TCustomAxisPanel::LargestCountOnAxis(const TChartAxis &axis) const
 {
     int largest = 0;
     for (const TChartSeries *series : m_seriesList)
@@ -122,13 +114,13 @@ int TCustomAxisPanel::PageCount() const
         return 1;
     // The axes along which the first series' points are positioned.
     const bool horizontal = m_seriesList.At(0)->YIsMain();
-    const TPanelAxis &one = horizontal ? *BottomAxis() : *LeftAxis();
-    const TPanelAxis &other = horizontal ? *TopAxis() : *RightAxis();
+    const TChartAxis &one = horizontal ? *BottomAxis() : *LeftAxis();
+    const TChartAxis &other = horizontal ? *TopAxis() : *RightAxis();
     return std::max(PagesFor(LargestCountOnAxis(one), m_maxPointsPerPage),
                     PagesFor(LargestCountOnAxis(other), m_maxPointsPerPage));
 }
 
-TChartSeries *TCustomAxisPanel::FirstSeriesOnAxis(const TPanelAxis &axis) const
+TChartSeries *TCustomAxisPanel::FirstSeriesOnAxis(const TChartAxis &axis) const
 {
     TChartSeries *firstInactive = nullptr;
     for (TChartSeries *series : m_seriesList) {
@@ -142,7 +134,7 @@ TChartSeries *TCustomAxisPanel::FirstSeriesOnAxis(const TPanelAxis &axis) const
     return firstInactive;
 }
 
-std::optional<TPageRange> TCustomAxisPanel::PagedAxisRange(const TPanelAxis &axis) const
+std::optional<TAxisValueRange> TCustomAxisPanel::PagedAxisRange(const TChartAxis &axis) const
 {
     if (m_maxPointsPerPage < 1)
         return std::nullopt;
@@ -151,10 +143,12 @@ std::optional<TPageRange> TCustomAxisPanel::PagedAxisRange(const TPanelAxis &axi
         return std::nullopt;
     const int count = series->PointCount();
     if (count == 0)
-        return TPageRange{};
+        return TAxisValueRange{};
     const TPageSpan span = PageSpanOf(m_page, count, m_maxPointsPerPage);
     const auto value = [&](int index) { return axis.Horizontal() ? series->XValue(index) : series->YValue(index); };
-    return PageRangeOf(span, value(span.First), value(span.Last), m_maxPointsPerPage, m_scaleLastPage);
+    const TPageRange page =
+        PageRangeOf(span, value(span.First), value(span.Last), m_maxPointsPerPage, m_scaleLastPage);
+    return TAxisValueRange{page.Minimum, page.Maximum};
 }
 
 // ---------------------------------------------------------------- series
@@ -217,7 +211,7 @@ void TCustomAxisPanel::DrawFrameContents(const TRect &panelRect)
     FitWallsToPlot();
     LayoutAxes();
     PlaceSeriesDepthBands();
-    ApplySeriesMargins();
+    m_axes.ApplySeriesMargins();
     Canvas().SetProjectionCentre(DepthSizes().TotalDepth, PlotArea());
     PaintWalls();
     if (m_axisBehind)
@@ -253,22 +247,9 @@ void TCustomAxisPanel::AssignDepthOrder()
 
 void TCustomAxisPanel::LayoutAxes()
 {
-    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
-        axis->ComputeAutoRange();
-    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
-        axis->UpdatePixelSpan();
-    for (std::size_t i = 0; i < m_axes.size(); ++i) {
-        if (!AxisShown(*m_axes[i]))
-            continue;
-        const TRect plot = PlotArea();
-        TRect reduced = plot;
-        m_axes[i]->ReserveSpace(reduced, i < StandardAxisCount);
-        const TRect kept = plot.Intersected(reduced);
-        if (!kept.IsEmpty())
-            SetPlotArea(kept);
-    }
-    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
-        axis->UpdatePixelSpan();
+    m_axes.ComputeRanges();
+    SetPlotArea(m_axes.ReserveSpace(PlotArea()));
+    m_axes.UpdatePixelSpans();
 }
 
 void TCustomAxisPanel::PlaceSeriesDepthBands()
@@ -284,39 +265,13 @@ void TCustomAxisPanel::PlaceSeriesDepthBands()
     }
 }
 
-void TCustomAxisPanel::ApplySeriesMargins()
-{
-    for (int i = 0; i < 4; ++i) {
-        TPanelAxis &axis = *m_axes[std::size_t(i)];
-        // Pixels kept free at the axis' start (left, top) and end (right, bottom). The range end
-        // drawn at the start is the minimum on a horizontal axis and the maximum on a vertical one.
-        const bool startIsMinimum = axis.Horizontal();
-        const bool startAutomatic = startIsMinimum ? axis.AutomaticMinimum() : axis.AutomaticMaximum();
-        const bool endAutomatic = startIsMinimum ? axis.AutomaticMaximum() : axis.AutomaticMinimum();
-        int start = 0;
-        int end = 0;
-        for (const TChartSeries *series : m_seriesList) {
-            if (!series->Active() || !series->IsOnAxis(axis))
-                continue;
-            const TSeriesMargins margins = axis.Horizontal() ? series->HorizMargins() : series->VertMargins();
-            if (startAutomatic)
-                start = std::max(start, margins.Low);
-            if (endAutomatic)
-                end = std::max(end, margins.High);
-        }
-        axis.ApplySeriesMargins(start, end);
-    }
-}
-
 void TCustomAxisPanel::DrawAxes()
 {
     if (!m_axisVisible)
         return;
     if (OnBeforeDrawAxes)
         OnBeforeDrawAxes(*this);
-    for (const std::unique_ptr<TPanelAxis> &axis : m_axes)
-        if (AxisShown(*axis))
-            axis->DrawAxis(true);
+    m_axes.DrawAxes();
 }
 
 void TCustomAxisPanel::DrawSeries(TChartSeries &series)

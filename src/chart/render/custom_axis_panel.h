@@ -3,10 +3,12 @@
 #include "chart_paging.h"
 #include "chart_tool.h"
 #include "custom_chart_panel_extended.h"
-#include "panel_axis.h"
 
+#include "chart/axes/axis_chart.h"
+#include "chart/axes/chart_axes.h"
+#include "chart/axes/chart_axis.h"
+#include "chart/axes/chart_depth_axis.h"
 #include "chart/series/chart_series_list.h"
-#include "chart/series/series_chart.h"
 #include "platform/format_settings.h"
 
 #include <functional>
@@ -25,7 +27,7 @@ class TChartSeries;
 //
 // The chart owns the series attached to it and deletes them when it goes away; a series deleted
 // before leaves the chart on its own.
-class TCustomAxisPanel : public TCustomChartPanelExtended, public TSeriesChart {
+class TCustomAxisPanel : public TCustomChartPanelExtended, public TAxisChart {
     Q_OBJECT
 
 public:
@@ -39,7 +41,7 @@ public:
     bool AxisVisible() const { return m_axisVisible; }
     void SetAxisVisible(bool visible);
     // Axes are drawn before the series (else after them).
-    bool AxisBehind() const { return m_axisBehind; }
+    bool AxisBehind() const override { return m_axisBehind; }
     void SetAxisBehind(bool behind);
     // Series are clipped to the plot area.
     bool ClipPoints() const { return m_clipPoints; }
@@ -56,15 +58,18 @@ public:
 
     // Axes ----------------------------------------------------------------------------------
 
-    // Bottom, top, left, right and depth axis, in this order.
-    const std::vector<std::unique_ptr<TPanelAxis>> &Axes() const { return m_axes; }
-    TPanelAxis *BottomAxis() const override { return m_axes[0].get(); }
-    TPanelAxis *TopAxis() const override { return m_axes[1].get(); }
-    TPanelAxis *LeftAxis() const override { return m_axes[2].get(); }
-    TPanelAxis *RightAxis() const override { return m_axes[3].get(); }
-    TPanelAxis *DepthAxis() const { return m_axes[4].get(); }
+    // Bottom, top, left, right and depth axis, in this order, then the custom axes.
+    TChartAxes &Axes() const { return m_axes; }
+    TChartAxis *BottomAxis() const override { return &m_axes.Bottom(); }
+    TChartAxis *TopAxis() const override { return &m_axes.Top(); }
+    TChartAxis *LeftAxis() const override { return &m_axes.Left(); }
+    TChartAxis *RightAxis() const override { return &m_axes.Right(); }
+    TChartDepthAxis *DepthAxis() const { return &m_axes.Depth(); }
     // The axis is drawn and takes room in the picture.
-    bool AxisShown(const TPanelAxis &axis) const;
+    bool AxisShown(const TChartAxis &axis) const override;
+    // No walls take room beside the axes of a bare panel.
+    int WallSizeOf(const TChartAxis & /*axis*/) const override { return 0; }
+    int TotalDepth() const override { return DepthSizes().TotalDepth; }
 
     // Paging --------------------------------------------------------------------------------
 
@@ -72,7 +77,7 @@ public:
     // The range of the current page on an axis that carries the X values of its first series
     // (the first active one drawn against it, else the first one); none when the chart is not
     // paged or the axis carries no X values.
-    std::optional<TPageRange> PagedAxisRange(const TPanelAxis &axis) const;
+    std::optional<TAxisValueRange> PagedAxisRange(const TChartAxis &axis) const override;
 
     // Printing ------------------------------------------------------------------------------
 
@@ -104,6 +109,7 @@ public:
     const FormatSettings &Formats() const override { return m_formats; }
     void SetFormats(const FormatSettings &formats);
 
+    void AdjustPenForPrinting() override { TCustomChartPanel::AdjustPenForPrinting(); }
     TChartCanvas3D &Canvas() const override { return TCustomChartPanel::Canvas(); }
     TRect PlotArea() const override { return TCustomChartPanel::PlotArea(); }
     bool View3D() const override { return TCustomChartPanel::View3D(); }
@@ -117,6 +123,11 @@ public:
     TChartNotifyEvent OnBeforeDrawSeries;
     TChartNotifyEvent OnAfterDraw;
     TChartNotifyEvent OnPageChange;
+    // Label texts and custom label values of the axes.
+    TAxisOnGetLabel OnGetAxisLabel;
+    TAxisOnGetNextLabel OnGetNextAxisLabel;
+    const TAxisOnGetLabel &OnGetAxisLabelEvent() const override { return OnGetAxisLabel; }
+    const TAxisOnGetNextLabel &OnGetNextAxisLabelEvent() const override { return OnGetNextAxisLabel; }
 
 protected:
     void DrawFrameContents(const TRect &panelRect) override;
@@ -138,13 +149,12 @@ private:
     void AssignDepthOrder();
     void LayoutAxes();
     void PlaceSeriesDepthBands();
-    void ApplySeriesMargins();
     void DrawAxes();
     void DrawSeries(TChartSeries &series);
     // The first active series drawn against the axis, else the first series drawn against it.
-    TChartSeries *FirstSeriesOnAxis(const TPanelAxis &axis) const;
+    TChartSeries *FirstSeriesOnAxis(const TChartAxis &axis) const;
     // The largest point count of the active series drawn against the axis.
-    int LargestCountOnAxis(const TPanelAxis &axis) const;
+    int LargestCountOnAxis(const TChartAxis &axis) const;
 
     bool m_axisVisible = true;
     bool m_axisBehind = true;
@@ -155,7 +165,7 @@ private:
     bool m_loading = false;
     int m_depthSlotCount = 1;
     FormatSettings m_formats;
-    std::vector<std::unique_ptr<TPanelAxis>> m_axes;
+    mutable TChartAxes m_axes{*this};
     std::vector<std::unique_ptr<TChartTool>> m_tools;
     TChartSeriesList m_seriesList;
 };

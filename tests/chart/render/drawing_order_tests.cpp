@@ -1,7 +1,6 @@
 #include "render_test_support.h"
 
 #include "chart/render/chart_tool.h"
-#include "chart/render/linear_axis.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +92,7 @@ Shown ShownAxes(const TChart &chart)
 {
     Shown shown{};
     for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i] = chart.AxisShown(*chart.Axes()[i]);
+        shown[i] = chart.AxisShown(chart.Axes().At(int(i)));
     return shown;
 }
 
@@ -102,7 +101,7 @@ TEST(AxisShownTest, SeriesDecideWhichAxesAreShown)
     TChart chart;
     chart.SetView3D(false);
     EXPECT_EQ(ShownAxes(chart), (Shown{true, true, true, true, false})) << "no series";
-    static_cast<TLinearAxis *>(chart.DepthAxis())->SetVisible(true);
+    chart.DepthAxis()->SetVisible(true);
     EXPECT_EQ(ShownAxes(chart), (Shown{true, true, true, true, false})) << "no series, depth axis in 2D";
     chart.SetView3D(true);
     EXPECT_EQ(ShownAxes(chart), (Shown{true, true, true, true, true})) << "no series, depth axis in 3D";
@@ -121,7 +120,7 @@ TEST(AxisShownTest, SeriesDecideWhichAxesAreShown)
     EXPECT_EQ(ShownAxes(chart), (Shown{true, true, true, true, false})) << "no active series";
 
     onTop.SetActive(true);
-    static_cast<TLinearAxis *>(chart.TopAxis())->SetVisible(false);
+    chart.TopAxis()->SetVisible(false);
     EXPECT_EQ(ShownAxes(chart), (Shown{false, false, true, false, false})) << "top axis hidden";
 
     chart.SetAxisVisible(false);
@@ -147,8 +146,8 @@ protected:
         MakeFlat(chart, 200, 200);
         chart.SetBevelOuter(bvNone);
         chart.SetColor(clWhite);
-        static_cast<TLinearAxis *>(chart.BottomAxis())->SetRange(0, 10);
-        static_cast<TLinearAxis *>(chart.LeftAxis())->SetRange(0, 10);
+        chart.BottomAxis()->SetRange(0, 10);
+        chart.LeftAxis()->SetRange(0, 10);
         chart.SetAxisVisible(false);
         AddSeries(chart, clRed, {{0, 5}, {30, 5}});
     }
@@ -197,7 +196,7 @@ TEST(SeriesMarginTest, AutomaticAxesKeepValuesAwayFromTheirEnds)
     EXPECT_EQ(series.PixelY(0), plot.Bottom - 15);
 
     // A fixed range is left as it is.
-    static_cast<TLinearAxis *>(chart.BottomAxis())->SetRange(0, 10);
+    chart.BottomAxis()->SetRange(0, 10);
     chart.RenderToBitmap(clWhite, chart.GetPanelRect());
     EXPECT_EQ(series.PixelX(0), plot.Left);
     EXPECT_EQ(series.PixelX(1), plot.Right);
@@ -232,7 +231,7 @@ TEST(MonochromeTest, SeriesAreDrawnBlackOnWhite)
     TChart chart;
     MakeFlat(chart, 200, 200);
     chart.SetAxisVisible(false);
-    static_cast<TLinearAxis *>(chart.LeftAxis())->SetRange(0, 10);
+    chart.LeftAxis()->SetRange(0, 10);
     AddSeries(chart, clRed, {{0, 5}, {10, 5}});
     chart.SetMonochrome(true);
     EXPECT_TRUE(chart.Monochrome());

@@ -1,6 +1,5 @@
 #include "render_test_support.h"
 
-#include "chart/render/linear_axis.h"
 #include "chart/render/print_layout.h"
 
 #include <QFile>
@@ -23,8 +22,8 @@ protected:
         chart.SetBevelOuter(bvNone);
         chart.SetColor(clWhite);
         chart.setObjectName(QStringLiteral("ctVoltage"));
-        static_cast<TLinearAxis *>(chart.BottomAxis())->SetRange(0, 10);
-        static_cast<TLinearAxis *>(chart.LeftAxis())->SetRange(0, 10);
+        chart.BottomAxis()->SetRange(0, 10);
+        chart.LeftAxis()->SetRange(0, 10);
         AddSeries(chart, clRed, {{0, 0}, {10, 10}});
         AddSeries(chart, clBlue, {{0, 10}, {10, 0}});
     }

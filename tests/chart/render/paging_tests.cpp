@@ -66,13 +66,13 @@ TEST_F(PagingTest, PageIsLimitedToTheExistingPages)
 TEST_F(PagingTest, LastPageShowsTheRemainingValues)
 {
     chart.SetPage(3);
-    const std::optional<TPageRange> stretched = chart.PagedAxisRange(*chart.BottomAxis());
+    const std::optional<TAxisValueRange> stretched = chart.PagedAxisRange(*chart.BottomAxis());
     ASSERT_TRUE(stretched.has_value());
     EXPECT_DOUBLE_EQ(stretched->Minimum, X(20));
     EXPECT_DOUBLE_EQ(stretched->Maximum, X(24));
 
     chart.SetScaleLastPage(false);
-    const std::optional<TPageRange> scaled = chart.PagedAxisRange(*chart.BottomAxis());
+    const std::optional<TAxisValueRange> scaled = chart.PagedAxisRange(*chart.BottomAxis());
     ASSERT_TRUE(scaled.has_value());
     EXPECT_DOUBLE_EQ(scaled->Minimum, X(20));
     EXPECT_DOUBLE_EQ(scaled->Maximum, X(20) + (X(24) - X(20)) * 10 / 5);
@@ -81,7 +81,7 @@ TEST_F(PagingTest, LastPageShowsTheRemainingValues)
 TEST_F(PagingTest, OnlyTheAxisCarryingTheXValuesIsPaged)
 {
     chart.SetPage(2);
-    const std::optional<TPageRange> page = chart.PagedAxisRange(*chart.BottomAxis());
+    const std::optional<TAxisValueRange> page = chart.PagedAxisRange(*chart.BottomAxis());
     ASSERT_TRUE(page.has_value());
     EXPECT_DOUBLE_EQ(page->Minimum, X(10));
     EXPECT_DOUBLE_EQ(page->Maximum, X(19));

@@ -64,6 +64,7 @@ TEST(PlotAreaTest, CentreRoundsTowardZero)
 {
     TChart chart;
     MakeFlat(chart, 401, 251);
+    chart.SetAxisVisible(false); // axes would take room of their own
     chart.SetMarginLeft(0);
     chart.SetMarginTop(0);
     chart.SetMarginRight(0);
@@ -109,6 +110,7 @@ TEST(PlotAreaTest, OrthogonalViewGivesRoomForTheDepth)
 {
     TChart chart;
     chart.resize(1000, 500);
+    chart.SetAxisVisible(false); // axes would take room of their own
     chart.SetMarginLeft(0);
     chart.SetMarginTop(0);
     chart.SetMarginRight(0);
