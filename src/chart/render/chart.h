@@ -50,6 +50,11 @@ class TChart final : public TCustomChart {
     Q_PROPERTY(kyr::TChartRightWall *RightWall READ RightWall WRITE SetRightWall)
     // The back wall's pen under its own name; stored with the back wall.
     Q_PROPERTY(kyr::TChartPen *Frame READ Frame WRITE SetFrame STORED false)
+    Q_PROPERTY(kyr::TChartAxis *BottomAxis READ BottomAxis WRITE SetBottomAxis)
+    Q_PROPERTY(kyr::TChartAxis *TopAxis READ TopAxis WRITE SetTopAxis)
+    Q_PROPERTY(kyr::TChartAxis *LeftAxis READ LeftAxis WRITE SetLeftAxis)
+    Q_PROPERTY(kyr::TChartAxis *RightAxis READ RightAxis WRITE SetRightAxis)
+    Q_PROPERTY(kyr::TChartDepthAxis *DepthAxis READ DepthAxis WRITE SetDepthAxis)
 
 public:
     explicit TChart(QWidget *parent = nullptr);

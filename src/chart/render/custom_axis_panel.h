@@ -65,6 +65,12 @@ public:
     TChartAxis *LeftAxis() const override { return &m_axes.Left(); }
     TChartAxis *RightAxis() const override { return &m_axes.Right(); }
     TChartDepthAxis *DepthAxis() const { return &m_axes.Depth(); }
+    // Setting an axis copies the values of `axis` into the chart's own.
+    void SetBottomAxis(const TChartAxis *axis) { CopyAxis(m_axes.Bottom(), axis); }
+    void SetTopAxis(const TChartAxis *axis) { CopyAxis(m_axes.Top(), axis); }
+    void SetLeftAxis(const TChartAxis *axis) { CopyAxis(m_axes.Left(), axis); }
+    void SetRightAxis(const TChartAxis *axis) { CopyAxis(m_axes.Right(), axis); }
+    void SetDepthAxis(const TChartDepthAxis *axis) { CopyAxis(m_axes.Depth(), axis); }
     // The axis is drawn and takes room in the picture.
     bool AxisShown(const TChartAxis &axis) const override;
     // No walls take room beside the axes of a bare panel.
@@ -144,6 +150,11 @@ protected:
     virtual void RedrawDraggedZoom() {}
 
 private:
+    static void CopyAxis(TChartAxis &target, const TChartAxis *source)
+    {
+        if (source)
+            target.CopyFrom(*source);
+    }
     void NotifyTools(TChartToolEvent event);
     void NotifyPageChanged();
     void AssignDepthOrder();

@@ -73,6 +73,9 @@ TEST(ChartPropertiesTest, CopyTakesThePublishedPropertiesByValue)
     source.Gradient()->SetVisible(true);
     source.Gradient()->SetStartColor(clRed);
     source.View3DOptionsObject()->SetOrthogonal(false);
+    source.LeftAxis()->SetRange(-0.5, 2.5);
+    source.LeftAxis()->Title()->SetCaption(QStringLiteral("Voltage (V)"));
+    source.BottomAxis()->SetDateTimeFormat(QStringLiteral("hh:mm:ss M/d/yy"));
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::green);
     source.SetBackImage(picture);
@@ -93,6 +96,11 @@ TEST(ChartPropertiesTest, CopyTakesThePublishedPropertiesByValue)
     EXPECT_EQ(target.Gradient()->StartColor(), clRed);
     EXPECT_NE(target.View3DOptionsObject(), source.View3DOptionsObject());
     EXPECT_FALSE(target.View3DOptionsObject()->Orthogonal());
+    EXPECT_NE(target.LeftAxis(), source.LeftAxis());
+    EXPECT_FALSE(target.LeftAxis()->Automatic());
+    EXPECT_EQ(std::pair(target.LeftAxis()->Minimum(), target.LeftAxis()->Maximum()), std::pair(-0.5, 2.5));
+    EXPECT_EQ(target.LeftAxis()->Title()->Caption(), QStringLiteral("Voltage (V)"));
+    EXPECT_EQ(target.BottomAxis()->DateTimeFormat(), QStringLiteral("hh:mm:ss M/d/yy"));
     // The window itself is not a chart property.
     EXPECT_EQ(target.size(), QSize(400, 250));
 }
