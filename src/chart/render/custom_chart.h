@@ -58,6 +58,8 @@ public:
     TColor LegendBackColor() const override { return m_legend->Color(); }
     // The value text for the legend's TextStyle, on one line.
     QString SeriesValueLegendText(const TChartSeries &series, int index) const override;
+    // The left or bottom wall's Size beside its axis while the 3D walls are drawn, else 0.
+    int WallSizeOf(const TChartAxis &axis) const override;
 
     TGetLegendTextEvent OnGetLegendText;
     TGetLegendPosEvent OnGetLegendPos;

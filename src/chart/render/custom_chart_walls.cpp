@@ -22,6 +22,17 @@ bool TCustomChart::WallsWanted() const
     return !anyActive;
 }
 
+int TCustomChart::WallSizeOf(const TChartAxis &axis) const
+{
+    if (!Walls3DDrawn())
+        return 0;
+    if (&axis == LeftAxis())
+        return m_leftWall->Size();
+    if (&axis == BottomAxis())
+        return m_bottomWall->Size();
+    return 0;
+}
+
 bool TCustomChart::LeftWallBehind() const
 {
     const TView3DOptions &view = View3DOptions();

@@ -189,5 +189,28 @@ TEST_F(ChartAxesTest, PagedChartShowsTheRangeOfItsPage)
     EXPECT_EQ(chart.LeftAxis()->RangeMax(), 9);
 }
 
+TEST_F(ChartAxesTest, WallsIn3DTakeRoomBesideTheirAxes)
+{
+    const auto plotWithWalls = [this](int leftSize, int bottomSize) {
+        chart.LeftWall()->SetSize(leftSize);
+        chart.BottomWall()->SetSize(bottomSize);
+        Picture();
+        return seriesPlot;
+    };
+    chart.SetView3D(true);
+    const TRect thin = plotWithWalls(0, 0);
+    const TRect thick = plotWithWalls(6, 9);
+    EXPECT_EQ(thick.Left - thin.Left, 6);
+    EXPECT_EQ(thin.Bottom - thick.Bottom, 9);
+    EXPECT_EQ(chart.WallSizeOf(*chart.TopAxis()), 0);
+
+    // Without the 3D walls they take no room.
+    chart.SetView3DWalls(false);
+    EXPECT_EQ(plotWithWalls(6, 9), thin);
+    chart.SetView3DWalls(true);
+    chart.SetView3D(false);
+    EXPECT_EQ(chart.WallSizeOf(*chart.LeftAxis()), 0);
+}
+
 } // namespace
 } // namespace kyr::test
