@@ -1,20 +1,24 @@
 #include "app/chart_page.h"
 
+#include "app/monitor_charts.h"
+#include "chart/render/chart.h"
+
 #include <QPushButton>
 #include <QWidget>
 
 namespace kyr {
 
-QPushButton *BuildChartPage(QWidget &page, const QString &chartName, const QRect &chartGeometry)
+ChartPage BuildChartPage(QWidget &page, const QString &chartName, const QRect &chartGeometry)
 {
-    auto *chart = new QWidget(&page);
+    auto *chart = new TChart(&page);
     chart->setObjectName(chartName);
     chart->setGeometry(chartGeometry);
+    ApplyMonitorChartLook(*chart);
 
     auto *edit = new QPushButton(QStringLiteral("Edit Chart"), &page);
     edit->setObjectName(chartName + QStringLiteral("Edit"));
     edit->setGeometry(12, 16, 75, 25);
-    return edit;
+    return {*chart, *edit};
 }
 
 } // namespace kyr

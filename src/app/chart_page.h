@@ -8,9 +8,17 @@ class QWidget;
 
 namespace kyr {
 
-// Lays out a chart page: the chart's place, named chartName, and in front of it the page's
-// "Edit Chart" button, named chartName + "Edit", which is returned. The chart itself comes with
-// the chart library; until then its place stays empty.
-QPushButton *BuildChartPage(QWidget &page, const QString &chartName, const QRect &chartGeometry);
+class TChart;
+
+// One chart page of the main window: the chart and its "Edit Chart" button.
+struct ChartPage
+{
+    TChart &Chart;
+    QPushButton &Edit;
+};
+
+// Lays out a chart page: the chart named chartName in the look all the window's charts share,
+// and in front of it the page's "Edit Chart" button, named chartName + "Edit".
+ChartPage BuildChartPage(QWidget &page, const QString &chartName, const QRect &chartGeometry);
 
 } // namespace kyr

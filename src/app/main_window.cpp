@@ -3,11 +3,14 @@
 #include "app/chart_editor.h"
 #include "app/chart_page.h"
 #include "app/message_dialog.h"
+#include "app/monitor_charts.h"
+#include "app/plot_feed.h"
 #include "app/poll_cycle.h"
 #include "app/reply_box.h"
 #include "app/setup_page.h"
 #include "app/tick_timer.h"
 #include "app/window_fonts.h"
+#include "chart/render/chart.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -50,6 +53,11 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     resize(1167, 667);
     BuildControls();
 
+    std::array<TChart *, Devices::Count> activityCharts{};
+    for (int number = 1; number <= Devices::Count; ++number)
+        activityCharts[number - 1] = &DeviceControl<TChart>(u"ctActKyr", number);
+    plotFeed_ = std::make_unique<PlotFeed>(devices_, clock, Named<TChart>(QStringLiteral("ctVoltage")), activityCharts);
+
     std::array<ReplyBox *, Devices::Count> replyBoxes{};
     for (int number = 1; number <= Devices::Count; ++number)
         replyBoxes[number - 1] = &DeviceControl<TReplyBox>(u"MemoKyr", number);
@@ -79,19 +87,21 @@ void TfrmMain::BuildControls()
     pageControl2->setObjectName(QStringLiteral("PageControl2"));
     pageControl2->setGeometry(8, 0, 1129, 577);
 
-    const auto addChartPage = [this](QWidget &page, const QString &chartName, const QRect &chartGeometry) {
-        QPushButton *edit = BuildChartPage(page, chartName, chartGeometry);
+    const auto addChartPage = [this](QWidget &page, const QString &chartName, const QRect &chartGeometry) -> TChart & {
+        const ChartPage built = BuildChartPage(page, chartName, chartGeometry);
         auto *editor = new TChartEditor(this);
         editor->setObjectName(chartName + QStringLiteral("Editor"));
-        editor->SetChart(page.findChild<QWidget *>(chartName));
+        editor->SetChart(&built.Chart);
+        QPushButton *edit = &built.Edit;
         connect(edit, &QPushButton::clicked, this, [this, edit] { errors_.Run([&] { ButtonChartEditClick(edit); }); });
+        return built.Chart;
     };
     for (int number = 1; number <= Devices::Count; ++number) {
         const QString digit = QString::number(number);
         QWidget *page = AddPage(*pageControl2, QStringLiteral("TabSheet%1").arg(number + 4), QStringLiteral("Kyr") + digit);
-        addChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553));
+        DesignActivityChart(addChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553)), number);
     }
-    addChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569));
+    DesignVoltageChart(addChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569)));
 
     BuildSetupPage(*setupPage);
     connect(&Named<QPushButton>(QStringLiteral("btnSave")), &QPushButton::clicked, this,
@@ -204,12 +214,12 @@ void TfrmMain::ShowSettingsMissing()
 
 void TfrmMain::Setcharts()
 {
-    // The activity charts come with the chart library; until then there is nothing to reset.
+    plotFeed_->Setcharts();
 }
 
 void TfrmMain::PlotData()
 {
-    // The charts come with the chart library; until then there is nothing to feed.
+    plotFeed_->PlotData();
 }
 
 void TfrmMain::SetCaption(const QString &caption)

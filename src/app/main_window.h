@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace kyr {
 
+class PlotFeed;
 class PollCycle;
 class TickTimer;
 
@@ -85,6 +86,7 @@ private:
     DataLog log_;
     THttpClient httpClient_; // HttpClient1, shared by all monitors
     std::unique_ptr<PollCycle> poll_;
+    std::unique_ptr<PlotFeed> plotFeed_;
     QTabWidget *pageControl1_ = nullptr;
     TickTimer *getTimer_ = nullptr;
     TickTimer *saveTimer_ = nullptr;
