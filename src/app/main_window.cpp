@@ -51,7 +51,7 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     setFont(WindowFont());
     move(477, 181);
     resize(1167, 667);
-    BuildControls();
+    BuildControls(format);
 
     std::array<TChart *, Devices::Count> activityCharts{};
     for (int number = 1; number <= Devices::Count; ++number)
@@ -74,7 +74,7 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::BuildControls()
+void TfrmMain::BuildControls(const FormatSettings &format)
 {
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -87,8 +87,9 @@ void TfrmMain::BuildControls()
     pageControl2->setObjectName(QStringLiteral("PageControl2"));
     pageControl2->setGeometry(8, 0, 1129, 577);
 
-    const auto addChartPage = [this](QWidget &page, const QString &chartName, const QRect &chartGeometry) -> TChart & {
+    const auto addChartPage = [&](QWidget &page, const QString &chartName, const QRect &chartGeometry) -> TChart & {
         const ChartPage built = BuildChartPage(page, chartName, chartGeometry);
+        built.Chart.SetFormats(format);
         auto *editor = new TChartEditor(this);
         editor->setObjectName(chartName + QStringLiteral("Editor"));
         editor->SetChart(&built.Chart);

@@ -68,7 +68,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void BuildControls();
+    // The charts show numbers and dates in `format`.
+    void BuildControls(const FormatSettings &format);
     void FormCreate();
     void FormShow();
     bool ConfirmExit();
