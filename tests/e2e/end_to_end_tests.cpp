@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <chrono>
+
 namespace kyr::e2e {
 namespace {
 
@@ -31,6 +33,24 @@ void SaveScreenshot(const QImage &image, const QString &name)
         image.save(QString::fromLocal8Bit(folder) + u'/' + name);
 }
 
+// Pixels of exactly this colour in the rows from `top` down.
+int PixelsOfColor(const QImage &image, QRgb color, int top)
+{
+    int count = 0;
+    for (int y = top; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == color ? 1 : 0;
+    }
+    return count;
+}
+
+// Below the legends of the chart pages: only plotted lines show there in the series' colours.
+constexpr int kBelowLegends = 200;
+constexpr QRgb kRed = 0xffff0000;
+constexpr QRgb kLime = 0xff00ff00;
+constexpr QRgb kDarkRed = 0xff400000;
+constexpr QRgb kBlue = 0xff0000ff;
+
 TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
 {
     ASSERT_NO_FATAL_FAILURE(StartSimulator());
@@ -52,6 +72,40 @@ TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
     EXPECT_GT(TextPixelsInReplyBox(screenshot, 1), 0);
     EXPECT_EQ(TextPixelsInReplyBox(screenshot, 2), 0) << "monitor 2 is not polled";
     EXPECT_GT(TextPixelsInReplyBox(screenshot, 3), 0);
+}
+
+TEST_F(EndToEndTest, ChartsPlotTheReadingsOfThePolledMonitors)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
+    ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 4}));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    ASSERT_GE(WaitForDataLines(2).size(), 2) << "two polls make a line";
+
+    // The window opens on the setup page, the last one; Ctrl+Tab goes round to the activity
+    // charts (Kyr1 shown), then on to the voltage chart.
+    const auto nextPage = [&](QRgb shownColor) {
+        x_->TypeKey(window, kKeyTab, XCB_MOD_MASK_CONTROL);
+        QImage screenshot;
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        do {
+            screenshot = x_->Grab(window);
+        } while (PixelsOfColor(screenshot, shownColor, kBelowLegends) < 200 &&
+                 std::chrono::steady_clock::now() < deadline);
+        return screenshot;
+    };
+
+    const QImage activity = nextPage(kRed);
+    SaveScreenshot(activity, QStringLiteral("e2e_activity_chart.png"));
+    EXPECT_GE(PixelsOfColor(activity, kRed, kBelowLegends), 200) << "monitor 1's activity";
+
+    const QImage voltage = nextPage(kBlue);
+    SaveScreenshot(voltage, QStringLiteral("e2e_voltage_chart.png"));
+    EXPECT_GE(PixelsOfColor(voltage, kRed, kBelowLegends), 200) << "monitor 1's voltage";
+    EXPECT_GE(PixelsOfColor(voltage, kBlue, kBelowLegends), 200) << "monitor 4's voltage";
+    EXPECT_EQ(PixelsOfColor(voltage, kLime, kBelowLegends), 0) << "monitor 2 is not polled";
+    EXPECT_EQ(PixelsOfColor(voltage, kDarkRed, kBelowLegends), 0) << "monitor 3 is not polled";
 }
 
 TEST_F(EndToEndTest, ClosingWithYesSavesTheSettingsAndEndsTheProgram)

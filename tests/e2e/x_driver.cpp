@@ -134,9 +134,11 @@ xcb_keycode_t XDriver::KeycodeOf(xcb_keysym_t keysym)
     throw std::runtime_error("no key for keysym " + std::to_string(keysym));
 }
 
-void XDriver::SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode)
+void XDriver::SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode,
+                           std::uint16_t modifiers)
 {
     xcb_key_press_event_t event{};
+    event.state = modifiers;
     event.response_type = type;
     event.detail = keycode;
     event.time = XCB_CURRENT_TIME;
@@ -148,12 +150,12 @@ void XDriver::SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t
     xcb_send_event(connection_, 0, window, mask, reinterpret_cast<const char *>(&event));
 }
 
-void XDriver::TypeKey(xcb_window_t window, xcb_keysym_t keysym)
+void XDriver::TypeKey(xcb_window_t window, xcb_keysym_t keysym, std::uint16_t modifiers)
 {
     const xcb_keycode_t keycode = KeycodeOf(keysym);
     xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-    SendKeyEvent(window, XCB_KEY_PRESS, keycode);
-    SendKeyEvent(window, XCB_KEY_RELEASE, keycode);
+    SendKeyEvent(window, XCB_KEY_PRESS, keycode, modifiers);
+    SendKeyEvent(window, XCB_KEY_RELEASE, keycode, modifiers);
     xcb_flush(connection_);
 }
 

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
 
 namespace kyr::e2e {
 
@@ -31,8 +32,9 @@ public:
 
     // Sends the window manager's close request (WM_DELETE_WINDOW).
     void RequestClose(xcb_window_t window);
-    // Gives the window the keyboard focus, then presses and releases the key (an X keysym).
-    void TypeKey(xcb_window_t window, xcb_keysym_t keysym);
+    // Gives the window the keyboard focus, then presses and releases the key (an X keysym)
+    // with the modifier keys of `modifiers` (XCB_MOD_MASK_CONTROL ...) held.
+    void TypeKey(xcb_window_t window, xcb_keysym_t keysym, std::uint16_t modifiers = 0);
     QImage Grab(xcb_window_t window);
 
 private:
@@ -40,12 +42,13 @@ private:
     QString Title(xcb_window_t window);
     bool IsShown(xcb_window_t window);
     xcb_keycode_t KeycodeOf(xcb_keysym_t keysym);
-    void SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode);
+    void SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode, std::uint16_t modifiers);
 
     xcb_connection_t *connection_ = nullptr;
     xcb_screen_t *screen_ = nullptr;
 };
 
+inline constexpr xcb_keysym_t kKeyTab = 0xff09;
 inline constexpr xcb_keysym_t kKeyReturn = 0xff0d;
 inline constexpr xcb_keysym_t kKeyEscape = 0xff1b;
 
