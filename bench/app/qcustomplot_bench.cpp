@@ -19,17 +19,19 @@ double EpochSeconds(long second)
     return (FirstDay - EpochDay) * 86400.0 + double(second);
 }
 
+// How QCustomPlot is set up: its defaults, the fast-polyline hint, or the hint with antialiasing off
+// (aliased lines, as KyrGraph draws them).
+enum Setup { Defaults = 0, FastPolylines = 1, FastPolylinesAliased = 2 };
+
 class CustomPlotCharts
 {
 public:
-    explicit CustomPlotCharts(bool fastPolylines) : m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
+    explicit CustomPlotCharts(Setup setup) : m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
     {
-        Design(m_voltage, QStringLiteral("Kyr Voltage"), QStringLiteral("Voltage (V)"), 2.5, LineCount,
-               fastPolylines);
+        Design(m_voltage, QStringLiteral("Kyr Voltage"), QStringLiteral("Voltage (V)"), 2.5, LineCount, setup);
         for (auto &chart : m_activity) {
             chart = std::make_unique<QCustomPlot>();
-            Design(*chart, QStringLiteral("Tritium Activity"), QStringLiteral("Activity (mCi/m³)"), 5, 1,
-                   fastPolylines);
+            Design(*chart, QStringLiteral("Tritium Activity"), QStringLiteral("Activity (mCi/m³)"), 5, 1, setup);
         }
     }
 
@@ -59,10 +61,12 @@ public:
 
 private:
     static void Design(QCustomPlot &chart, const QString &title, const QString &axisTitle, double maximum, int lines,
-                       bool fastPolylines)
+                       Setup setup)
     {
         chart.resize(ChartWidth, ChartHeight);
-        chart.setPlottingHint(QCP::phFastPolylines, fastPolylines);
+        chart.setPlottingHint(QCP::phFastPolylines, setup != Defaults);
+        if (setup == FastPolylinesAliased)
+            chart.setNotAntialiasedElements(QCP::aeAll);
         chart.plotLayout()->insertRow(0);
         chart.plotLayout()->addElement(0, 0, new QCPTextElement(&chart, title, QFont("Arial", 16, QFont::Bold)));
         chart.legend->setVisible(true);
@@ -92,27 +96,27 @@ private:
     long m_next = PointsPerLine;
 };
 
-// Argument: the fast-polyline plotting hint off (0, QCustomPlot's default) or on (1).
+// Argument: the Setup (0 QCustomPlot's defaults, 1 fast polylines, 2 fast polylines without antialiasing).
 void BM_QCustomPlot_FullRepaint(benchmark::State &state)
 {
-    CustomPlotCharts charts(state.range(0) != 0);
+    CustomPlotCharts charts(Setup(state.range(0)));
     for (auto _ : state) {
         charts.Repaint();
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
     SavePicture(charts.Image(), QStringLiteral("QCustomPlot_FullRepaint_%1.png").arg(state.range(0)));
 }
-BENCHMARK(BM_QCustomPlot_FullRepaint)->ArgName("fastPolylines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlot_FullRepaint)->ArgName("setup")->Arg(Defaults)->Arg(FastPolylines)->Arg(FastPolylinesAliased)->Unit(benchmark::kMillisecond);
 
 void BM_QCustomPlot_Tick(benchmark::State &state)
 {
-    CustomPlotCharts charts(state.range(0) != 0);
+    CustomPlotCharts charts(Setup(state.range(0)));
     for (auto _ : state) {
         charts.Tick();
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
 }
-BENCHMARK(BM_QCustomPlot_Tick)->ArgName("fastPolylines")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlot_Tick)->ArgName("setup")->Arg(Defaults)->Arg(FastPolylines)->Arg(FastPolylinesAliased)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kyr::bench
