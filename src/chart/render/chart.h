@@ -38,6 +38,7 @@ class TChart final : public TCustomChart {
     Q_PROPERTY(int Page READ Page WRITE SetPage)
     Q_PROPERTY(bool ScaleLastPage READ ScaleLastPage WRITE SetScaleLastPage)
     Q_PROPERTY(kyr::render_enums::TPanningMode AllowPanning READ AllowPanning WRITE SetAllowPanning)
+    Q_PROPERTY(kyr::TChartZoom *Zoom READ Zoom WRITE SetZoom)
     Q_PROPERTY(kyr::render_enums::TMouseButton ScrollMouseButton READ ScrollMouseButton WRITE SetScrollMouseButton)
     Q_PROPERTY(kyr::TChartTitle *Title READ Title WRITE SetTitle)
     Q_PROPERTY(kyr::TChartTitle *SubTitle READ SubTitle WRITE SetSubTitle)

@@ -78,6 +78,16 @@ void TCustomAxisPanel::SetPage(int page)
         OnPageChange(*this);
 }
 
+TChartCanvas3D &TCustomAxisPanel::Canvas() const
+{
+    TChartCanvas3D &canvas = TCustomChartPanel::Canvas();
+    // Repaint requests are off while a picture is drawn; outside one, a bound surface is the
+    // kept picture. The repaint leaves the picture as it is and only copies it.
+    if (AutoInvalidate() && !PrintInProgress() && canvas.SurfaceHandle())
+        const_cast<TCustomAxisPanel *>(this)->update();
+    return canvas;
+}
+
 // ---------------------------------------------------------------- axes and paging
 
 bool TCustomAxisPanel::AxisShown(const TChartAxis &axis) const

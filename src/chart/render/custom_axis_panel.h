@@ -116,7 +116,10 @@ public:
     void SetFormats(const FormatSettings &formats);
 
     void AdjustPenForPrinting() override { TCustomChartPanel::AdjustPenForPrinting(); }
-    TChartCanvas3D &Canvas() const override { return TCustomChartPanel::Canvas(); }
+    // The canvas the series and axes draw through. Between pictures it is bound to the kept
+    // picture: what they draw then (a fast line adding its point at once) is shown by copying
+    // that picture to the window, so handing the canvas out then asks for such a repaint.
+    TChartCanvas3D &Canvas() const override;
     TRect PlotArea() const override { return TCustomChartPanel::PlotArea(); }
     bool View3D() const override { return TCustomChartPanel::View3D(); }
     TColor PanelColor() const override { return Color(); }

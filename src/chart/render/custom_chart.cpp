@@ -20,6 +20,8 @@ TCustomChart::TCustomChart(QWidget *parent)
       m_rightWall(std::make_unique<TChartRightWall>(static_cast<TCustomChartPanel *>(this)))
 {
     SetAutoInvalidate(true);
+    // Series cursors follow the mouse without a button held.
+    setMouseTracking(true);
 }
 
 TCustomChart::~TCustomChart() = default;

@@ -1,17 +1,26 @@
 #pragma once
 
+#include "chart_element.h"
 #include "chart_legend.h"
+#include "chart_mouse_events.h"
 #include "chart_title.h"
 #include "chart_wall.h"
 #include "custom_axis_panel.h"
+#include "saved_axis_state.h"
 
+#include <QCursor>
+
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace kyr {
 
-// A chart: an axis panel with titles, legend and walls, and the 3D room of its plot.
-class TCustomChart : public TCustomAxisPanel {
+// A chart: an axis panel with titles, legend and walls, and the 3D room of its plot; the mouse
+// clicks its elements, zooms and scrolls it.
+class TCustomChart : public TCustomAxisPanel, public TChartMouseEvents {
     Q_OBJECT
 
 public:
@@ -65,10 +74,41 @@ public:
     TGetLegendPosEvent OnGetLegendPos;
     TGetLegendRectEvent OnGetLegendRect;
 
+    // Mouse, zoom and scroll ----------------------------------------------------------------
+
+    // The element under a point of the last picture. With `forClick`, series count only when a
+    // click on them fires an event (their own or OnClickSeries).
+    TChartElement ElementAt(int x, int y, bool forClick) const;
+    // Zooms the standard axes to the zoom rectangle.
+    void ZoomToRectangle();
+    // Gives the left, right, top and bottom axis these ranges (in steps when Zoom is animated),
+    // keeping the axis state from before for UndoZoom.
+    void ZoomToValues(double leftMinimum, double leftMaximum, double rightMinimum, double rightMaximum,
+                      double topMinimum, double topMaximum, double bottomMinimum, double bottomMaximum);
+    // Gives the standard axes back the state from before the first zoom or scroll.
+    void UndoZoom();
+    // The zoom rectangle, inverting what lies below: drawn twice at one place it leaves the
+    // picture as it was.
+    void DrawZoomRectangle();
+    bool IsZoomed() const { return m_isZoomed; }
+    // An axis state is kept for UndoZoom.
+    bool AxisStateSaved() const { return m_savedAxisState.has_value(); }
+    // Set by event handlers, listeners and tools to stop the handling of the current mouse event.
+    bool MouseHandled() const { return m_mouseHandled; }
+    void SetMouseHandled(bool handled) { m_mouseHandled = handled; }
+
 protected:
     void PlaceTitlesAndLegend(bool beforeSeries) override;
     void FitWallsToPlot() override;
     void PaintWalls() override;
+    void RedrawDraggedZoom() override;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     static void CopyInto(TChartStyleObject &target, const TChartStyleObject *source)
@@ -86,6 +126,40 @@ private:
     // The 3D walls that are seen in front of the series, drawn after them.
     void PaintWallsInFront();
 
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseMove(TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseWheel(bool down, TShiftState shift, QPoint position);
+    // The listeners, in turn, get the event; with `untilHandled` only until one sets MouseHandled.
+    void TellListeners(const TChartMouseEvent &event, bool untilHandled);
+    // The active tools, in turn, get the event; answers whether one set MouseHandled.
+    bool TellTools(const TChartMouseEvent &event, bool untilHandled);
+    // The click events of a pressed element; a drag starts unless one of them handled the
+    // click. Answers whether it was handled.
+    bool ClickElement(const TChartElement &element, TMouseButton button, TShiftState shift, int x, int y);
+    // Fires an assigned click event with MouseHandled set first; answers MouseHandled after it.
+    template <typename Event, typename... Args>
+    bool FireClick(const Event &event, Args &&...args)
+    {
+        m_mouseHandled = true;
+        event(std::forward<Args>(args)...);
+        return m_mouseHandled;
+    }
+    void StartDrag(TMouseButton button, TShiftState shift, int x, int y);
+    void DragZoomCorner(int x, int y);
+    void FinishZoomDrag(int x, int y);
+    void PanTo(int x, int y);
+    // Moves every axis of one direction by the values between two pixels; answers whether the
+    // step was taken (AllowPanning allows the direction and the pixels differ).
+    bool PanAxes(bool horizontal, int fromPixel, int toPixel);
+    // The left, right, top and bottom axis, the axes a zoom changes.
+    std::array<TChartAxis *, 4> ZoomAxes() const;
+    void SaveAxisStateOnce();
+    // The cursor of a series under the point, else the control's own.
+    void ShowHoverCursor(int x, int y);
+    void ShowCursor(const QCursor &cursor);
+    void RestoreCursor();
+
     bool m_view3DWalls = true;
     std::unique_ptr<TChartTitle> m_title;
     std::unique_ptr<TChartTitle> m_subTitle;
@@ -96,6 +170,14 @@ private:
     std::unique_ptr<TChartWall> m_leftWall;
     std::unique_ptr<TChartWall> m_bottomWall;
     std::unique_ptr<TChartRightWall> m_rightWall;
+
+    bool m_isZoomed = false;
+    bool m_mouseHandled = false;
+    std::optional<std::array<TSavedAxisState, 4>> m_savedAxisState;
+    // The control's own cursor while the chart shows another.
+    std::optional<QCursor> m_savedCursor;
+    // Wheel turns below a whole notch, kept until they add up to one.
+    int m_wheelAngle = 0;
 };
 
 } // namespace kyr

@@ -156,9 +156,13 @@ void TCustomChartPanel::DrawTo(QPainter &target, const TRect &rect)
 {
     FrameGuard guard(*m_canvas);
     m_panelArea = m_canvas->BeginFrame(target, m_view3DOptions.get(), rect, m_view3D);
+    // A buffered picture is drawn into the kept picture, which stays the canvas's surface after
+    // the frame: what is drawn between frames (the zoom rectangle, a point a fast line adds at
+    // once) goes there, and a repaint copies it to the window.
+    QPainter *keptPicture = m_canvas->Buffered() ? m_canvas->SurfaceHandle() : nullptr;
     SetPlotArea(MarginPlotArea(m_panelArea, m_borderWidth, m_margins));
     DrawFrameContents(m_panelArea);
-    m_canvas->EndFrame(target, nullptr, QPoint(rect.Left, rect.Top));
+    m_canvas->EndFrame(target, keptPicture, QPoint(rect.Left, rect.Top));
     guard.Finished();
 }
 
@@ -189,16 +193,22 @@ void TCustomChartPanel::paintEvent(QPaintEvent *)
     if (m_printInProgress)
         return;
     QPainter painter(this);
+    // The window painter lives for this paint only; afterwards the canvas goes back to the kept
+    // picture (see DrawTo).
+    QPainter *keptPicture = m_canvas->SurfaceHandle();
     m_canvas->SetSurface(&painter);
     try {
         // A picture kept from before a resize does not fit the window any more.
-        if (m_canvas->Buffer().size() != size() || !m_canvas->RepaintFromBuffer())
+        if (m_canvas->Buffer().size() != size() || !m_canvas->RepaintFromBuffer()) {
             DrawTo(painter, GetPanelRect());
+            keptPicture = m_canvas->SurfaceHandle();
+        }
     } catch (const std::exception &error) {
         // Nothing above a paint can take the error; the next repaint tries again.
         qWarning("Chart picture failed: %s", error.what());
+        keptPicture = nullptr;
     }
-    m_canvas->SetSurface(nullptr);
+    m_canvas->SetSurface(keptPicture);
 }
 
 void TCustomChartPanel::SystemColorsChanged()

@@ -9,11 +9,18 @@
 namespace kyr {
 
 TCustomChartPanelExtended::TCustomChartPanelExtended(QWidget *parent)
-    : TCustomChartPanel(parent), m_gradient(std::make_unique<TChartGradient>(this))
+    : TCustomChartPanel(parent), m_gradient(std::make_unique<TChartGradient>(this)),
+      m_zoom(std::make_unique<TChartZoom>(this))
 {
 }
 
 TCustomChartPanelExtended::~TCustomChartPanelExtended() = default;
+
+void TCustomChartPanelExtended::SetZoom(const TChartZoom *zoom)
+{
+    if (zoom)
+        m_zoom->CopyFrom(*zoom);
+}
 
 void TCustomChartPanelExtended::SetGradient(const TChartGradient *gradient)
 {

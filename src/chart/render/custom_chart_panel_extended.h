@@ -1,7 +1,9 @@
 #pragma once
 
+#include "chart_zoom.h"
 #include "custom_chart_panel.h"
 #include "render_enums.h"
+#include "zoom_panning.h"
 
 #include <QImage>
 
@@ -11,7 +13,7 @@ namespace kyr {
 
 class TChartGradient;
 
-// A chart panel with a background gradient or picture, and the mouse panning settings.
+// A chart panel with a background gradient or picture, and the mouse zoom and panning settings.
 class TCustomChartPanelExtended : public TCustomChartPanel {
     Q_OBJECT
 
@@ -36,6 +38,12 @@ public:
     void SetAllowPanning(TPanningMode mode) { Change(m_allowPanning, mode); }
     TMouseButton ScrollMouseButton() const { return m_scrollMouseButton; }
     void SetScrollMouseButton(TMouseButton button) { Change(m_scrollMouseButton, button); }
+    // Setting the zoom copies its values.
+    TChartZoom *Zoom() const { return m_zoom.get(); }
+    void SetZoom(const TChartZoom *zoom);
+    // The scroll drag under way, if any.
+    TZoomPanning &Panning() { return m_panning; }
+    const TZoomPanning &Panning() const { return m_panning; }
 
     // The gradient, or a solid fill in Color unless that is clNone or a print is in progress.
     virtual void FillBackground(const TRect &rect);
@@ -56,6 +64,8 @@ private:
     bool m_backImageTransp = false;
     TPanningMode m_allowPanning = pmBoth;
     TMouseButton m_scrollMouseButton = mbRight;
+    std::unique_ptr<TChartZoom> m_zoom;
+    TZoomPanning m_panning;
 };
 
 } // namespace kyr

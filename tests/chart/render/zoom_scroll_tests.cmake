@@ -1,0 +1,5 @@
+# Mouse clicks, zoom and scroll of the chart control.
+target_sources(kyr_chart_render_tests PRIVATE
+  zoom_test_support.h
+  zoom_tests.cpp
+)
