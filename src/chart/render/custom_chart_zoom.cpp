@@ -46,13 +46,23 @@ void TCustomChart::DrawZoomRectangle()
     // Inverting over the plot's background colour shows the pen and brush colours there.
     const TColor back = ColorToRGB(PlotBackColor());
     const TColor inverse = 0xFFFFFF - back;
+    const TColor penColor = ColorToRGB(zoom.Pen()->Color()) ^ inverse;
+    const TRect rect = TRect{zoom.StartX(), zoom.StartY(), zoom.EndX(), zoom.EndY()}.Normalized();
     TChartCanvas3D &canvas = Canvas();
-    UsePanelBrush(canvas, *zoom.Brush(), ColorToRGB(zoom.Brush()->Color()) ^ inverse, back);
-    canvas.UsePenColor(*zoom.Pen(), ColorToRGB(zoom.Pen()->Color()) ^ inverse);
+    canvas.UsePenColor(*zoom.Pen(), penColor);
+    // A pixel inverted twice comes back, so the fill stays inside the outline.
+    if (zoom.Brush()->Style() != bsClear) {
+        const int outline = canvas.PenStyle() == psClear ? 0 : std::max(1, canvas.PenWidth());
+        UsePanelBrush(canvas, *zoom.Brush(), ColorToRGB(zoom.Brush()->Color()) ^ inverse, back);
+        canvas.SetPenStyle(psClear);
+        canvas.SetPenMode(pmNotXor);
+        canvas.DrawRect(rect.Inflated(-outline, -outline));
+        canvas.UsePenColor(*zoom.Pen(), penColor);
+    }
     canvas.SetPenMode(pmNotXor);
-    if (zoom.Brush()->Style() == bsClear)
-        canvas.SetBackgroundMode(bkTransparent);
-    canvas.DrawRectangle(zoom.StartX(), zoom.StartY(), zoom.EndX(), zoom.EndY());
+    canvas.SetBrushStyle(bsClear);
+    canvas.SetBackgroundMode(bkTransparent);
+    canvas.DrawRect(rect);
     canvas.SetPenMode(pmCopy);
 }
 
