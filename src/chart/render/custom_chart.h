@@ -88,7 +88,8 @@ public:
     // Gives the standard axes back the state from before the first zoom or scroll.
     void UndoZoom();
     // The zoom rectangle, inverting what lies below: drawn twice at one place it leaves the
-    // picture as it was.
+    // picture as it was. Between pictures it goes into the kept picture, which a repaint then
+    // copies to the window (Qt lets nothing draw on a window outside its paint event).
     void DrawZoomRectangle();
     bool IsZoomed() const { return m_isZoomed; }
     // An axis state is kept for UndoZoom.

@@ -114,6 +114,7 @@ TEST_F(ZoomTest, DragRightAndDownZoomsToTheRectangle)
 }
 
 struct UndoDrag {
+    const char *Name;
     QPoint From;
     QPoint To;
 };
@@ -134,9 +135,11 @@ TEST_P(UndoDragTest, AnyOtherWayUndoesTheZoom)
     EXPECT_EQ(chart.BottomAxis()->Maximum(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpLeftUpRightDownLeft, UndoDragTest,
-                         testing::Values(UndoDrag{{300, 250}, {100, 100}}, UndoDrag{{100, 250}, {300, 100}},
-                                         UndoDrag{{300, 100}, {100, 250}}));
+INSTANTIATE_TEST_SUITE_P(Directions, UndoDragTest,
+                         testing::Values(UndoDrag{"UpLeft", {300, 250}, {100, 100}},
+                                         UndoDrag{"UpRight", {100, 250}, {300, 100}},
+                                         UndoDrag{"DownLeft", {300, 100}, {100, 250}}),
+                         [](const testing::TestParamInfo<UndoDrag> &info) { return std::string(info.param.Name); });
 
 TEST_F(ZoomTest, OnlyDragsBeyondMinimumPixelsInBothDirectionsCount)
 {
