@@ -66,8 +66,8 @@ void TCustomChart::wheelEvent(QWheelEvent *event)
     const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
     for (int i = 0; i < std::abs(notches); ++i)
         MouseWheel(notches < 0, shift, event->position().toPoint());
-    // Without wheel scrolling the window around the chart may take the wheel.
-    event->setAccepted(WheelScrolling());
+    // Without wheel scrolling, or turned sideways, the wheel is left to the window around the chart.
+    event->setAccepted(WheelScrolling() && event->angleDelta().y() != 0);
 }
 
 void TCustomChart::leaveEvent(QEvent *event)
