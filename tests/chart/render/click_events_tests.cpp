@@ -187,6 +187,18 @@ TEST_F(ClickTest, MouseHandledStopsTheRestOfTheButtonDown)
     }
 }
 
+TEST_F(ClickTest, AHandledMoveLeavesTheDragButTheButtonUpEndsIt)
+{
+    chart.OnClickBackground = nullptr;
+    const QPoint start = EmptyPlotPlace();
+    Press(Qt::LeftButton, start);
+    tool->handles = true;
+    MoveTo(start + QPoint(100, 60));
+    EXPECT_EQ(QPoint(chart.Zoom()->EndX(), chart.Zoom()->EndY()), start);
+    Release(Qt::LeftButton, start + QPoint(100, 60));
+    EXPECT_TRUE(chart.IsZoomed());
+}
+
 TEST_F(ClickTest, AClickEventHandlesTheClickUnlessItSaysOtherwise)
 {
     Press(Qt::LeftButton, EmptyPlotPlace());
