@@ -39,11 +39,10 @@ public:
     void ChartEvent(TChartToolEvent) override {}
     void ChartMouseEvent(TCustomChart &chart, const TChartMouseEvent &event) override
     {
-        if (event.Kind == TChartMouseEvent::Move)
-            return;
-        m_log.push_back(event.Kind == TChartMouseEvent::Down ? "tool down" : "tool up");
         if (handles)
             chart.SetMouseHandled(true);
+        if (event.Kind != TChartMouseEvent::Move)
+            m_log.push_back(event.Kind == TChartMouseEvent::Down ? "tool down" : "tool up");
     }
     bool handles = false;
 
