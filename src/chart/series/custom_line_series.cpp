@@ -61,4 +61,12 @@ int TCustomLineSeries::MarksRaise() const
     return Marks()->ArrowLength();
 }
 
+QPoint TCustomLineSeries::HitTestTarget(int x, int y) const
+{
+    const TSeriesChart *chart = ParentChart();
+    if (chart && chart->Canvas().Is3D())
+        return chart->Canvas().UnprojectPoint(x, y, MiddleZ());
+    return {x, y};
+}
+
 } // namespace kyr

@@ -3,6 +3,7 @@
 #include "chart/canvas/chart_pen.h"
 #include "chart/series/chart_series.h"
 
+#include <QPoint>
 #include <QStringList>
 
 namespace kyr {
@@ -32,6 +33,8 @@ protected:
     // The line pen on the chart canvas, with no fill and a see-through background.
     void PrepareLinePen();
     int MarksRaise() const override;
+    // A clicked pixel in the plane of the series: in 3D, unprojected at the series' middle depth.
+    QPoint HitTestTarget(int x, int y) const;
 
 private:
     void PenChanged();

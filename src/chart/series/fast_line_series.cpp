@@ -233,10 +233,7 @@ int TFastLineSeries::HitTest(int x, int y) const
     const int last = VisibleLast();
     if (first < 0 || last < 0)
         return -1;
-    QPoint target(x, y);
-    const TSeriesChart *chart = ParentChart();
-    if (chart && chart->Canvas().Is3D())
-        target = chart->Canvas().UnprojectPoint(x, y, MiddleZ());
+    const QPoint target = HitTestTarget(x, y);
     QPoint previous;
     for (int i = first; i <= last; ++i) {
         const QPoint point(PixelX(i), PixelY(i));

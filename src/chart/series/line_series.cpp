@@ -130,10 +130,7 @@ int TCustomSeries::HitTest(int x, int y) const
     const int last = VisibleLast();
     if (first < 0 || last < 0)
         return -1;
-    QPoint target(x, y);
-    const TSeriesChart *chart = ParentChart();
-    if (chart && chart->Canvas().Is3D())
-        target = chart->Canvas().UnprojectPoint(x, y, MiddleZ());
+    const QPoint target = HitTestTarget(x, y);
     for (int i = first; i <= last; ++i) {
         if (IsNullPoint(i))
             continue;
