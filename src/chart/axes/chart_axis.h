@@ -335,14 +335,7 @@ private:
     TAxisValueRange DepthSeriesRange() const;
     bool IsLoading() const;
     // Stores a new value and repaints; false when the value was already there.
-    template <typename T> bool Change(T &field, const T &value)
-    {
-        if (field == value)
-            return false;
-        field = value;
-        RequestRepaint();
-        return true;
-    }
+    template <typename T> bool Change(T &field, const T &value) { return ChangeAndRepaint(*this, field, value); }
 
     int ValueToPixelAlong(double value, bool horizontal) const;
     int LogValueToPixel(double value, bool horizontal) const;

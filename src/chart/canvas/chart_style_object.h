@@ -30,11 +30,7 @@ protected:
     template <typename T>
     bool Change(T &field, const T &value)
     {
-        if (field == value)
-            return false;
-        field = value;
-        RequestRepaint();
-        return true;
+        return ChangeAndRepaint(*this, field, value);
     }
 
 private:

@@ -13,4 +13,16 @@ protected:
     ~TChartRepaintTarget() = default;
 };
 
+// The setters' rule: store a value only when it differs, and then ask the owner to repaint.
+// Answers whether the value changed.
+template <typename T>
+bool ChangeAndRepaint(TChartRepaintTarget &target, T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    target.RequestRepaint();
+    return true;
+}
+
 } // namespace kyr
