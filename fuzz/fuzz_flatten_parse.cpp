@@ -2,10 +2,10 @@
 // box and the parse of its lines. The first input byte picks the reply box's wrap width (low seven
 // bits, 0 for none) and the locale (top bit: decimal comma); the rest is the body.
 
-#include "app/devices.h"
-#include "app/fixed_names.h"
-#include "app/poll_cycle.h"
-#include "fake_poll_view.h"
+#include "app/monitor/devices.h"
+#include "app/monitor/fixed_names.h"
+#include "app/monitor/poll_cycle.h"
+#include "support/fake_poll_view.h"
 #include "net/http_client.h"
 #include "platform/code_page.h"
 

@@ -3,9 +3,9 @@
 // lines of the window) with the repaint of the voltage chart that follows it.
 #include "voltage_readings.h"
 
-#include "app/devices.h"
-#include "app/monitor_charts.h"
-#include "app/plot_feed.h"
+#include "app/monitor/devices.h"
+#include "app/window/monitor_charts.h"
+#include "app/window/window_plot_feed.h"
 #include "chart/render/chart.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/chart_series_list.h"
@@ -50,7 +50,7 @@ public:
             m_devices.Device(n).Enabled = 1;
             m_devices.Device(n).ChartUnit = 0;
         }
-        m_feed = std::make_unique<PlotFeed>(m_devices, m_clock, m_voltage, activityCharts);
+        m_feed = std::make_unique<WindowPlotFeed>(m_devices, m_clock, m_voltage, activityCharts);
     }
 
     // A true redraw of the chart, as its window's paint does it after a change.
@@ -91,7 +91,7 @@ private:
     std::array<std::unique_ptr<TChart>, Devices::Count> m_activity;
     Devices m_devices;
     BenchClock m_clock;
-    std::unique_ptr<PlotFeed> m_feed;
+    std::unique_ptr<WindowPlotFeed> m_feed;
     long m_next = PointsPerLine;
 };
 

@@ -1,5 +1,5 @@
-#include "app/fixed_names.h"
-#include "app/main_window.h"
+#include "app/monitor/fixed_names.h"
+#include "app/window/main_window.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
 

@@ -31,9 +31,9 @@ std::optional<in_addr> ResolveWithSystem(const QByteArray &hostName)
     return address;
 }
 
-THostLookup::THostLookup(QByteArray hostName, THostResolver resolver) : shared_(std::make_shared<TShared>())
+THostLookup::THostLookup(QByteArray hostName, THostResolver resolver) : m_shared(std::make_shared<TShared>())
 {
-    std::thread([shared = shared_, hostName = std::move(hostName), resolver = std::move(resolver)] {
+    std::thread([shared = m_shared, hostName = std::move(hostName), resolver = std::move(resolver)] {
         std::optional<in_addr> address;
         try {
             address = resolver(hostName);
@@ -49,14 +49,14 @@ THostLookup::THostLookup(QByteArray hostName, THostResolver resolver) : shared_(
 
 bool THostLookup::WaitUntil(std::chrono::steady_clock::time_point until)
 {
-    std::unique_lock lock(shared_->mutex);
-    return shared_->finishedChanged.wait_until(lock, until, [this] { return shared_->finished; });
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->finishedChanged.wait_until(lock, until, [this] { return m_shared->finished; });
 }
 
 std::optional<in_addr> THostLookup::Result() const
 {
-    const std::lock_guard lock(shared_->mutex);
-    return shared_->address;
+    const std::lock_guard lock(m_shared->mutex);
+    return m_shared->address;
 }
 
 } // namespace kyr

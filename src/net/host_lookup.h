@@ -32,7 +32,7 @@ public:
 
 private:
     struct TShared;
-    std::shared_ptr<TShared> shared_;
+    std::shared_ptr<TShared> m_shared;
 };
 
 } // namespace kyr

@@ -13,42 +13,42 @@
 
 namespace kyr {
 
-THttpClient::THttpClient(THostResolver resolver) : resolver_(std::move(resolver)), port_(kHttpDefaultPort) {}
+THttpClient::THttpClient(THostResolver resolver) : m_resolver(std::move(resolver)), m_port(kHttpDefaultPort) {}
 
 THttpClient::~THttpClient() = default;
 
 void THttpClient::SetHost(const QString &address)
 {
     const std::optional<THostPort> target = ParseHostPort(address);
-    host_ = target ? target->host : QString();
-    port_ = target ? target->port : kHttpDefaultPort;
+    m_host = target ? target->host : QString();
+    m_port = target ? target->port : kHttpDefaultPort;
 }
 
 void THttpClient::Connect(std::chrono::milliseconds timeLimit)
 {
-    if (connection_)
+    if (m_connection)
         throw EHttpError("Already connected");
-    input_.Clear();
-    connection_ = std::make_unique<TTcpConnection>(ConnectWithin(host_, port_, timeLimit, resolver_));
+    m_input.Clear();
+    m_connection = std::make_unique<TTcpConnection>(ConnectWithin(m_host, m_port, timeLimit, m_resolver));
 }
 
 void THttpClient::Disconnect()
 {
-    connection_.reset();
+    m_connection.reset();
 }
 
 QByteArray THttpClient::Get(const QString &url)
 {
     const auto deadline = std::chrono::steady_clock::now() + kHttpExchangeDeadline;
     const THttpUrl target = ParseHttpUrl(url);
-    if (target.host.compare(host_, Qt::CaseInsensitive) != 0 || target.port != port_) {
+    if (target.host.compare(m_host, Qt::CaseInsensitive) != 0 || target.port != m_port) {
         Disconnect();
-        host_ = target.host;
-        port_ = target.port;
+        m_host = target.host;
+        m_port = target.port;
     }
     if (!MayCarryRequest())
         Disconnect();
-    if (!connection_)
+    if (!m_connection)
         Connect(kHttpConnectTimeout);
 
     TGetOutcome outcome = Exchange(target, deadline);
@@ -61,16 +61,16 @@ QByteArray THttpClient::Get(const QString &url)
 // already) or the last response asked to close.
 bool THttpClient::MayCarryRequest() const
 {
-    return connection_ && !lastResponse_.AsksToClose();
+    return m_connection && !m_lastResponse.AsksToClose();
 }
 
 TGetOutcome THttpClient::Exchange(const THttpUrl &url, std::chrono::steady_clock::time_point deadline)
 {
-    lastResponse_.Clear();
+    m_lastResponse.Clear();
     try {
-        connection_->Send(BuildGetRequest(url), deadline);
-        THttpResponseReader reader(*connection_, input_, deadline);
-        TGetOutcome outcome = reader.ReadGetResponse(lastResponse_);
+        m_connection->Send(BuildGetRequest(url), deadline);
+        THttpResponseReader reader(*m_connection, m_input, deadline);
+        TGetOutcome outcome = reader.ReadGetResponse(m_lastResponse);
         if (reader.PeerClosed() || !MayCarryRequest())
             Disconnect();
         return outcome;

@@ -36,8 +36,8 @@ public:
     // Sets the target from a monitor address, "host" or "host:port" (port 80 when none is given).
     // A malformed address leaves no host, so the next Connect fails. An open connection stays open.
     void SetHost(const QString &address);
-    QString Host() const { return host_; }
-    quint16 Port() const { return port_; }
+    QString Host() const { return m_host; }
+    quint16 Port() const { return m_port; }
 
     // Opens the connection within `timeLimit`, keeping the sliced wait of ConnectWithin. Throws
     // EHttpError if the connection is already open or cannot be opened in time.
@@ -51,20 +51,20 @@ public:
 
     // Closes the connection if it is open.
     void Disconnect();
-    bool Connected() const { return connection_ != nullptr; }
+    bool Connected() const { return m_connection != nullptr; }
 
 private:
     bool MayCarryRequest() const;
     TGetOutcome Exchange(const THttpUrl &url, std::chrono::steady_clock::time_point deadline);
 
-    THostResolver resolver_;
-    QString host_;
-    quint16 port_;
-    std::unique_ptr<TTcpConnection> connection_;
-    TInputBuffer input_;
+    THostResolver m_resolver;
+    QString m_host;
+    quint16 m_port;
+    std::unique_ptr<TTcpConnection> m_connection;
+    TInputBuffer m_input;
     // Kept after the exchange: whether it asked to close decides whether the next GET may use
     // the open connection.
-    THttpResponse lastResponse_;
+    THttpResponse m_lastResponse;
 };
 
 } // namespace kyr

@@ -63,32 +63,32 @@ bool SaysClose(const std::optional<QByteArray> &value)
 
 void THttpResponse::Clear()
 {
-    statusLine_.clear();
-    statusCode_ = -1;
-    headerLines_.clear();
+    m_statusLine.clear();
+    m_statusCode = -1;
+    m_headerLines.clear();
 }
 
 void THttpResponse::SetStatusLine(QByteArray line)
 {
-    statusLine_ = std::move(line);
-    statusCode_ = ParseStatusCode(statusLine_);
+    m_statusLine = std::move(line);
+    m_statusCode = ParseStatusCode(m_statusLine);
 }
 
 void THttpResponse::AddHeaderLine(QByteArray line)
 {
-    headerLines_.append(std::move(line));
+    m_headerLines.append(std::move(line));
 }
 
 std::optional<QByteArray> THttpResponse::Header(QByteArrayView name) const
 {
-    for (qsizetype i = 0; i < headerLines_.size(); ++i) {
-        const QByteArray &line = headerLines_[i];
+    for (qsizetype i = 0; i < m_headerLines.size(); ++i) {
+        const QByteArray &line = m_headerLines[i];
         const qsizetype colon = line.indexOf(':');
         if (IsContinuation(line) || colon < 0 || line.first(colon).trimmed().compare(name, Qt::CaseInsensitive) != 0)
             continue;
         QByteArray value = line.sliced(colon + 1).trimmed();
-        for (++i; i < headerLines_.size() && IsContinuation(headerLines_[i]); ++i)
-            value += ' ' + headerLines_[i].trimmed();
+        for (++i; i < m_headerLines.size() && IsContinuation(m_headerLines[i]); ++i)
+            value += ' ' + m_headerLines[i].trimmed();
         return value;
     }
     return std::nullopt;

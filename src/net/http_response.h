@@ -16,10 +16,10 @@ public:
     void SetStatusLine(QByteArray line);
     void AddHeaderLine(QByteArray line);
 
-    const QByteArray &StatusLine() const { return statusLine_; }
+    const QByteArray &StatusLine() const { return m_statusLine; }
     // The number after the first space of the status line; -1 when there is none.
-    int StatusCode() const { return statusCode_; }
-    const QList<QByteArray> &HeaderLines() const { return headerLines_; }
+    int StatusCode() const { return m_statusCode; }
+    const QList<QByteArray> &HeaderLines() const { return m_headerLines; }
 
     // The value of the first header line with this name (compared without regard to case),
     // trimmed, with its continuation lines appended after one space each.
@@ -36,9 +36,9 @@ public:
     bool AsksToClose() const;
 
 private:
-    QByteArray statusLine_;
-    int statusCode_ = -1;
-    QList<QByteArray> headerLines_;
+    QByteArray m_statusLine;
+    int m_statusCode = -1;
+    QList<QByteArray> m_headerLines;
 };
 
 } // namespace kyr

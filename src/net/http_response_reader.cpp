@@ -66,7 +66,7 @@ TGetOutcome Refused(const THttpResponse &head, const char *reason)
 } // namespace
 
 THttpResponseReader::THttpResponseReader(TByteSource &source, TInputBuffer &input, Clock::time_point deadline)
-    : source_(source), input_(input), deadline_(deadline)
+    : m_source(source), m_input(input), m_deadline(deadline)
 {
 }
 
@@ -80,7 +80,7 @@ TGetOutcome THttpResponseReader::ReadGetResponse(THttpResponse &head)
         return Refused(head, "Redirects are not followed");
     }
     if (code >= 200 && code <= 299) {
-        if (peerClosed_)
+        if (m_peerClosed)
             return Refused(head, "Connection closed within the headers");
         return Accepted(code == 204 ? QByteArray() : ReadBody(head, kHttpReadTimeout));
     }
@@ -109,8 +109,8 @@ std::optional<QByteArray> THttpResponseReader::ReadHeadLine(milliseconds wait)
 {
     std::optional<QByteArray> line = ReadLine(wait);
     if (line) {
-        headBytes_ += line->size() + 2;
-        if (headBytes_ > kHttpMaxHeadBytes)
+        m_headBytes += line->size() + 2;
+        if (m_headBytes > kHttpMaxHeadBytes)
             throw EHttpError("Response head larger than " + std::to_string(kHttpMaxHeadBytes) + " bytes");
     }
     return line;
@@ -126,19 +126,19 @@ std::optional<QByteArray> THttpResponseReader::ReadLine(milliseconds wait)
         return EHttpError("Line longer than " + std::to_string(kHttpMaxLineLength) + " bytes");
     };
     const auto takeLine = [&](qsizetype length, qsizetype consumed) {
-        QByteArrayView line = input_.Unread().first(length);
+        QByteArrayView line = m_input.Unread().first(length);
         if (line.endsWith('\r'))
             line.chop(1);
         if (line.size() > kHttpMaxLineLength)
             throw tooLong();
         QByteArray result = line.toByteArray();
-        input_.Consume(consumed);
+        m_input.Consume(consumed);
         return result;
     };
 
     qsizetype scanned = 0;
     for (;;) {
-        const QByteArrayView unread = input_.Unread();
+        const QByteArrayView unread = m_input.Unread();
         const QByteArrayView window = unread.first(std::min(unread.size(), kWindow));
         const auto lineFeed = std::find(window.begin() + scanned, window.end(), '\n');
         if (lineFeed != window.end()) {
@@ -149,7 +149,7 @@ std::optional<QByteArray> THttpResponseReader::ReadLine(milliseconds wait)
             throw tooLong();
         scanned = window.size();
         if (!Fill(wait)) {
-            const qsizetype rest = input_.Unread().size();
+            const qsizetype rest = m_input.Unread().size();
             if (rest == 0)
                 return std::nullopt;
             return takeLine(rest, rest);
@@ -178,11 +178,11 @@ QByteArray THttpResponseReader::ReadUntilClose(milliseconds wait)
 {
     QByteArray body;
     do {
-        const QByteArrayView unread = input_.Unread();
+        const QByteArrayView unread = m_input.Unread();
         if (body.size() + unread.size() > kHttpMaxBodyBytes)
             throw EHttpError("Body larger than " + std::to_string(kHttpMaxBodyBytes) + " bytes");
         body.append(unread);
-        input_.Consume(unread.size());
+        m_input.Consume(unread.size());
     } while (Fill(wait));
     return body;
 }
@@ -215,12 +215,12 @@ QByteArray THttpResponseReader::ReadChunked(milliseconds wait)
 void THttpResponseReader::AppendExactly(QByteArray &body, qint64 count, milliseconds wait)
 {
     while (count > 0) {
-        if (input_.Unread().isEmpty() && !Fill(wait))
+        if (m_input.Unread().isEmpty() && !Fill(wait))
             throw EHttpError("Connection closed before the end of the body");
-        const QByteArrayView unread = input_.Unread();
+        const QByteArrayView unread = m_input.Unread();
         const qsizetype taken = std::min<qint64>(count, unread.size());
         body.append(unread.first(taken));
-        input_.Consume(taken);
+        m_input.Consume(taken);
         count -= taken;
     }
 }
@@ -229,14 +229,14 @@ void THttpResponseReader::AppendExactly(QByteArray &body, qint64 count, millisec
 // closed.
 bool THttpResponseReader::Fill(milliseconds wait)
 {
-    if (peerClosed_)
+    if (m_peerClosed)
         return false;
-    const auto left = std::chrono::ceil<milliseconds>(deadline_ - Clock::now());
+    const auto left = std::chrono::ceil<milliseconds>(m_deadline - Clock::now());
     if (left <= milliseconds::zero())
         throw EHttpError("No complete answer within " + std::to_string(kHttpExchangeDeadline.count()) + " ms");
-    if (input_.ReceiveFrom(source_, std::min(wait, left)) == 0)
-        peerClosed_ = true;
-    return !peerClosed_;
+    if (m_input.ReceiveFrom(m_source, std::min(wait, left)) == 0)
+        m_peerClosed = true;
+    return !m_peerClosed;
 }
 
 } // namespace kyr

@@ -37,7 +37,7 @@ public:
     TGetOutcome ReadGetResponse(THttpResponse &head);
 
     // Whether a receive has seen the peer close its side.
-    bool PeerClosed() const { return peerClosed_; }
+    bool PeerClosed() const { return m_peerClosed; }
 
 private:
     void ReadHead(THttpResponse &head);
@@ -49,11 +49,11 @@ private:
     void AppendExactly(QByteArray &body, qint64 count, std::chrono::milliseconds wait);
     bool Fill(std::chrono::milliseconds wait);
 
-    TByteSource &source_;
-    TInputBuffer &input_;
-    Clock::time_point deadline_;
-    bool peerClosed_ = false;
-    qsizetype headBytes_ = 0;
+    TByteSource &m_source;
+    TInputBuffer &m_input;
+    Clock::time_point m_deadline;
+    bool m_peerClosed = false;
+    qsizetype m_headBytes = 0;
 };
 
 } // namespace kyr

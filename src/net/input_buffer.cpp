@@ -6,25 +6,25 @@ namespace kyr {
 
 void TInputBuffer::Clear()
 {
-    bytes_.clear();
-    readPosition_ = 0;
+    m_bytes.clear();
+    m_readPosition = 0;
 }
 
 std::size_t TInputBuffer::ReceiveFrom(TByteSource &source, std::chrono::milliseconds wait)
 {
-    bytes_.remove(0, readPosition_);
-    readPosition_ = 0;
+    m_bytes.remove(0, m_readPosition);
+    m_readPosition = 0;
 
-    const qsizetype oldSize = bytes_.size();
-    bytes_.resize(oldSize + kHttpRecvBufferSize);
+    const qsizetype oldSize = m_bytes.size();
+    m_bytes.resize(oldSize + kHttpRecvBufferSize);
     std::size_t received = 0;
     try {
-        received = source.Receive(std::span<char>(bytes_.data() + oldSize, size_t(kHttpRecvBufferSize)), wait);
+        received = source.Receive(std::span<char>(m_bytes.data() + oldSize, size_t(kHttpRecvBufferSize)), wait);
     } catch (...) {
-        bytes_.resize(oldSize);
+        m_bytes.resize(oldSize);
         throw;
     }
-    bytes_.resize(oldSize + qsizetype(received));
+    m_bytes.resize(oldSize + qsizetype(received));
     return received;
 }
 

@@ -13,8 +13,8 @@ namespace kyr {
 class TInputBuffer
 {
 public:
-    QByteArrayView Unread() const { return QByteArrayView(bytes_).sliced(readPosition_); }
-    void Consume(qsizetype count) { readPosition_ += count; }
+    QByteArrayView Unread() const { return QByteArrayView(m_bytes).sliced(m_readPosition); }
+    void Consume(qsizetype count) { m_readPosition += count; }
     void Clear();
 
     // One receive of at most kHttpRecvBufferSize bytes appended to the unread bytes. Returns the
@@ -22,8 +22,8 @@ public:
     std::size_t ReceiveFrom(TByteSource &source, std::chrono::milliseconds wait);
 
 private:
-    QByteArray bytes_;
-    qsizetype readPosition_ = 0;
+    QByteArray m_bytes;
+    qsizetype m_readPosition = 0;
 };
 
 } // namespace kyr

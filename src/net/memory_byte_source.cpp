@@ -9,17 +9,17 @@
 namespace kyr {
 
 TMemoryByteSource::TMemoryByteSource(QByteArray bytes, qsizetype piece, TAtEnd atEnd)
-    : bytes_(std::move(bytes)), piece_(std::max<qsizetype>(piece, 1)), atEnd_(atEnd)
+    : m_bytes(std::move(bytes)), m_piece(std::max<qsizetype>(piece, 1)), m_atEnd(atEnd)
 {
 }
 
 std::size_t TMemoryByteSource::Receive(std::span<char> into, std::chrono::milliseconds)
 {
-    const qsizetype count = std::min({piece_, bytes_.size() - position_, qsizetype(into.size())});
-    if (count == 0 && atEnd_ == TAtEnd::Stall)
+    const qsizetype count = std::min({m_piece, m_bytes.size() - m_position, qsizetype(into.size())});
+    if (count == 0 && m_atEnd == TAtEnd::Stall)
         throw EHttpError("Read timed out");
-    std::memcpy(into.data(), bytes_.constData() + position_, size_t(count));
-    position_ += count;
+    std::memcpy(into.data(), m_bytes.constData() + m_position, size_t(count));
+    m_position += count;
     return size_t(count);
 }
 

@@ -18,13 +18,13 @@ public:
     std::size_t Receive(std::span<char> into, std::chrono::milliseconds wait) override;
 
     // How many bytes the reader has taken so far.
-    qsizetype Delivered() const { return position_; }
+    qsizetype Delivered() const { return m_position; }
 
 private:
-    QByteArray bytes_;
-    qsizetype piece_;
-    TAtEnd atEnd_;
-    qsizetype position_ = 0;
+    QByteArray m_bytes;
+    qsizetype m_piece;
+    TAtEnd m_atEnd;
+    qsizetype m_position = 0;
 };
 
 } // namespace kyr

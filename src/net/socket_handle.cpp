@@ -7,7 +7,7 @@
 namespace kyr {
 
 TSocketHandle::TSocketHandle(TSocketHandle &&other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1))
+    : m_descriptor(std::exchange(other.m_descriptor, -1))
 {
 }
 
@@ -15,15 +15,15 @@ TSocketHandle &TSocketHandle::operator=(TSocketHandle &&other) noexcept
 {
     if (this != &other) {
         Close();
-        descriptor_ = std::exchange(other.descriptor_, -1);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
     }
     return *this;
 }
 
 void TSocketHandle::Close()
 {
-    if (descriptor_ >= 0)
-        ::close(std::exchange(descriptor_, -1));
+    if (m_descriptor >= 0)
+        ::close(std::exchange(m_descriptor, -1));
 }
 
 } // namespace kyr

@@ -7,7 +7,7 @@ class TSocketHandle
 {
 public:
     TSocketHandle() = default;
-    explicit TSocketHandle(int descriptor) : descriptor_(descriptor) {}
+    explicit TSocketHandle(int descriptor) : m_descriptor(descriptor) {}
     ~TSocketHandle() { Close(); }
 
     TSocketHandle(TSocketHandle &&other) noexcept;
@@ -15,12 +15,12 @@ public:
     TSocketHandle(const TSocketHandle &) = delete;
     TSocketHandle &operator=(const TSocketHandle &) = delete;
 
-    int Descriptor() const { return descriptor_; }
-    bool IsOpen() const { return descriptor_ >= 0; }
+    int Descriptor() const { return m_descriptor; }
+    bool IsOpen() const { return m_descriptor >= 0; }
     void Close();
 
 private:
-    int descriptor_ = -1;
+    int m_descriptor = -1;
 };
 
 } // namespace kyr

@@ -39,21 +39,21 @@ bool WaitFor(int descriptor, short events, Clock::time_point until)
 
 } // namespace
 
-TTcpConnection::TTcpConnection(TSocketHandle socket) : socket_(std::move(socket)) {}
+TTcpConnection::TTcpConnection(TSocketHandle socket) : m_socket(std::move(socket)) {}
 
 TTcpConnection::~TTcpConnection()
 {
-    ::shutdown(socket_.Descriptor(), SHUT_WR);
+    ::shutdown(m_socket.Descriptor(), SHUT_WR);
 }
 
 void TTcpConnection::Send(QByteArrayView bytes, Clock::time_point deadline)
 {
     while (!bytes.isEmpty()) {
-        const ssize_t sent = ::send(socket_.Descriptor(), bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        const ssize_t sent = ::send(m_socket.Descriptor(), bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
         if (sent >= 0) {
             bytes = bytes.sliced(sent);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!WaitFor(socket_.Descriptor(), POLLOUT, deadline))
+            if (!WaitFor(m_socket.Descriptor(), POLLOUT, deadline))
                 throw EHttpError("Send timed out");
         } else if (errno != EINTR) {
             throw SocketError("Send failed", errno);
@@ -65,9 +65,9 @@ std::size_t TTcpConnection::Receive(std::span<char> into, milliseconds wait)
 {
     const auto until = Clock::now() + wait;
     for (;;) {
-        if (!WaitFor(socket_.Descriptor(), POLLIN, until))
+        if (!WaitFor(m_socket.Descriptor(), POLLIN, until))
             throw EHttpError("Read timed out");
-        const ssize_t received = ::recv(socket_.Descriptor(), into.data(), into.size(), 0);
+        const ssize_t received = ::recv(m_socket.Descriptor(), into.data(), into.size(), 0);
         if (received >= 0)
             return size_t(received);
         if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)

@@ -27,7 +27,7 @@ public:
     std::size_t Receive(std::span<char> into, std::chrono::milliseconds wait) override;
 
 private:
-    TSocketHandle socket_;
+    TSocketHandle m_socket;
 };
 
 } // namespace kyr

@@ -29,10 +29,10 @@ public:
     // Drives the attempt until `until`, never returning earlier.
     void AdvanceUntil(Clock::time_point until);
 
-    bool Ended() const { return state_ == TState::Connected || state_ == TState::Failed; }
-    bool Failed() const { return state_ == TState::Failed; }
-    const std::string &Error() const { return error_; }
-    TSocketHandle TakeSocket() { return std::move(socket_); }
+    bool Ended() const { return m_state == TState::Connected || m_state == TState::Failed; }
+    bool Failed() const { return m_state == TState::Failed; }
+    const std::string &Error() const { return m_error; }
+    TSocketHandle TakeSocket() { return std::move(m_socket); }
 
 private:
     enum class TState { Resolving, Connecting, Connected, Failed };
@@ -40,14 +40,14 @@ private:
     void StartConnect(in_addr address);
     void Fail(std::string error);
 
-    TState state_ = TState::Resolving;
-    quint16 port_;
-    std::optional<THostLookup> lookup_;
-    TSocketHandle socket_;
-    std::string error_;
+    TState m_state = TState::Resolving;
+    quint16 m_port;
+    std::optional<THostLookup> m_lookup;
+    TSocketHandle m_socket;
+    std::string m_error;
 };
 
-TConnectAttempt::TConnectAttempt(const QString &host, quint16 port, const THostResolver &resolver) : port_(port)
+TConnectAttempt::TConnectAttempt(const QString &host, quint16 port, const THostResolver &resolver) : m_port(port)
 {
     const QByteArray hostBytes = host.toLatin1();
     in_addr address{};
@@ -56,38 +56,38 @@ TConnectAttempt::TConnectAttempt(const QString &host, quint16 port, const THostR
     else if (::inet_pton(AF_INET, hostBytes.constData(), &address) == 1)
         StartConnect(address);
     else
-        lookup_.emplace(hostBytes, resolver);
+        m_lookup.emplace(hostBytes, resolver);
 }
 
 void TConnectAttempt::AdvanceUntil(Clock::time_point until)
 {
-    while (state_ == TState::Resolving || state_ == TState::Connecting) {
-        if (state_ == TState::Resolving) {
-            if (!lookup_->WaitUntil(until))
+    while (m_state == TState::Resolving || m_state == TState::Connecting) {
+        if (m_state == TState::Resolving) {
+            if (!m_lookup->WaitUntil(until))
                 return;
-            if (const std::optional<in_addr> address = lookup_->Result())
+            if (const std::optional<in_addr> address = m_lookup->Result())
                 StartConnect(*address);
             else
                 Fail("Host not found");
-            lookup_.reset();
+            m_lookup.reset();
             continue;
         }
 
         const auto left = std::chrono::ceil<milliseconds>(until - Clock::now());
         if (left <= milliseconds::zero())
             return;
-        pollfd entry{socket_.Descriptor(), POLLOUT, 0};
+        pollfd entry{m_socket.Descriptor(), POLLOUT, 0};
         const int ready = ::poll(&entry, 1, int(left.count()));
         if (ready < 0 && errno != EINTR) {
             Fail(std::string("Waiting for the connect failed: ") + std::strerror(errno));
         } else if (ready > 0) {
             int error = 0;
             socklen_t length = sizeof error;
-            ::getsockopt(socket_.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &length);
+            ::getsockopt(m_socket.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &length);
             if (error != 0)
                 Fail(std::string("Connect failed: ") + std::strerror(error));
             else
-                state_ = TState::Connected;
+                m_state = TState::Connected;
         }
     }
     std::this_thread::sleep_until(until);
@@ -95,28 +95,28 @@ void TConnectAttempt::AdvanceUntil(Clock::time_point until)
 
 void TConnectAttempt::StartConnect(in_addr address)
 {
-    socket_ = TSocketHandle(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!socket_.IsOpen()) {
+    m_socket = TSocketHandle(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!m_socket.IsOpen()) {
         Fail(std::string("Cannot create a socket: ") + std::strerror(errno));
         return;
     }
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
-    peer.sin_port = htons(port_);
+    peer.sin_port = htons(m_port);
     peer.sin_addr = address;
-    if (::connect(socket_.Descriptor(), reinterpret_cast<const sockaddr *>(&peer), sizeof peer) == 0)
-        state_ = TState::Connected;
+    if (::connect(m_socket.Descriptor(), reinterpret_cast<const sockaddr *>(&peer), sizeof peer) == 0)
+        m_state = TState::Connected;
     else if (errno == EINPROGRESS)
-        state_ = TState::Connecting;
+        m_state = TState::Connecting;
     else
         Fail(std::string("Connect failed: ") + std::strerror(errno));
 }
 
 void TConnectAttempt::Fail(std::string error)
 {
-    socket_.Close();
-    error_ = std::move(error);
-    state_ = TState::Failed;
+    m_socket.Close();
+    m_error = std::move(error);
+    m_state = TState::Failed;
 }
 
 } // namespace

@@ -84,9 +84,9 @@ class DateTimeWriter
 {
 public:
     DateTimeWriter(QString &out, const DateTimeParts &parts, const FormatSettings &settings)
-        : out_(out)
-        , parts_(parts)
-        , settings_(settings)
+        : m_out(out)
+        , m_parts(parts)
+        , m_settings(settings)
     {
     }
 
@@ -98,32 +98,32 @@ private:
     qsizetype WriteAmPm(QStringView picture, qsizetype at);
     void Expand(QStringView format, int depth);
 
-    QString &out_;
-    const DateTimeParts &parts_;
-    const FormatSettings &settings_;
-    bool twelveHourClock_ = false;
-    bool lastWasHour_ = false;
+    QString &m_out;
+    const DateTimeParts &m_parts;
+    const FormatSettings &m_settings;
+    bool m_twelveHourClock = false;
+    bool m_lastWasHour = false;
 };
 
 void DateTimeWriter::Write(QStringView picture, int depth)
 {
-    const bool outerTwelveHourClock = twelveHourClock_;
-    twelveHourClock_ = HasAmPmPart(picture);
+    const bool outerTwelveHourClock = m_twelveHourClock;
+    m_twelveHourClock = HasAmPmPart(picture);
     for (qsizetype i = 0; i < picture.size();) {
         const QChar c = picture[i];
         if (c == u'"' || c == u'\'') {
-            out_ += TakeQuotedText(picture, i);
+            m_out += TakeQuotedText(picture, i);
         } else if (c == u'/') {
-            out_ += settings_.dateSeparator;
+            m_out += m_settings.dateSeparator;
             ++i;
         } else if (c == u':') {
-            out_ += settings_.timeSeparator;
+            m_out += m_settings.timeSeparator;
             ++i;
         } else {
             i = WriteSpecifier(picture, i, depth);
         }
     }
-    twelveHourClock_ = outerTwelveHourClock;
+    m_twelveHourClock = outerTwelveHourClock;
 }
 
 void DateTimeWriter::Expand(QStringView format, int depth)
@@ -136,95 +136,95 @@ qsizetype DateTimeWriter::WriteSpecifier(QStringView picture, qsizetype at, int 
 {
     const char16_t letter = Lower(picture[at]);
     const qsizetype run = RunLength(picture, at);
-    const bool afterHour = lastWasHour_;
-    lastWasHour_ = false;
-    const TimeOfDay &time = parts_.time;
+    const bool afterHour = m_lastWasHour;
+    m_lastWasHour = false;
+    const TimeOfDay &time = m_parts.time;
     switch (letter) {
     case u'c':
-        Expand(settings_.shortDateFormat, depth);
+        Expand(m_settings.shortDateFormat, depth);
         if (time != TimeOfDay{}) {
-            out_ += u' ';
-            Expand(settings_.longTimeFormat, depth);
+            m_out += u' ';
+            Expand(m_settings.longTimeFormat, depth);
         }
         return at + 1;
     case u'd':
         if (run <= 2)
-            AppendDecimal(out_, parts_.date.day, static_cast<int>(run));
+            AppendDecimal(m_out, m_parts.date.day, static_cast<int>(run));
         else if (run == 3)
-            out_ += kLongDayNames[parts_.dayOfWeek - 1].first(kShortNameLength);
+            m_out += kLongDayNames[m_parts.dayOfWeek - 1].first(kShortNameLength);
         else if (run == 4)
-            out_ += kLongDayNames[parts_.dayOfWeek - 1];
+            m_out += kLongDayNames[m_parts.dayOfWeek - 1];
         else
-            Expand(settings_.shortDateFormat, depth);
+            Expand(m_settings.shortDateFormat, depth);
         return at + run;
     case u'm':
         if (run <= 2 && afterHour)
-            AppendDecimal(out_, time.minute, static_cast<int>(run));
+            AppendDecimal(m_out, time.minute, static_cast<int>(run));
         else if (run <= 2)
-            AppendDecimal(out_, parts_.date.month, static_cast<int>(run));
+            AppendDecimal(m_out, m_parts.date.month, static_cast<int>(run));
         else if (run == 3)
-            out_ += kLongMonthNames[parts_.date.month - 1].first(kShortNameLength);
+            m_out += kLongMonthNames[m_parts.date.month - 1].first(kShortNameLength);
         else
-            out_ += kLongMonthNames[parts_.date.month - 1];
+            m_out += kLongMonthNames[m_parts.date.month - 1];
         return at + run;
     case u'y':
         if (run <= 2)
-            AppendDecimal(out_, parts_.date.year % 100, 2);
+            AppendDecimal(m_out, m_parts.date.year % 100, 2);
         else
-            AppendDecimal(out_, parts_.date.year, 4);
+            AppendDecimal(m_out, m_parts.date.year, 4);
         return at + run;
     case u'h': {
         int hour = time.hour;
-        if (twelveHourClock_) {
+        if (m_twelveHourClock) {
             hour %= 12;
             if (hour == 0)
                 hour = 12;
         }
-        AppendDecimal(out_, hour, run >= 2 ? 2 : 1);
-        lastWasHour_ = true;
+        AppendDecimal(m_out, hour, run >= 2 ? 2 : 1);
+        m_lastWasHour = true;
         return at + run;
     }
     case u'n':
-        AppendDecimal(out_, time.minute, run >= 2 ? 2 : 1);
+        AppendDecimal(m_out, time.minute, run >= 2 ? 2 : 1);
         return at + run;
     case u's':
-        AppendDecimal(out_, time.second, run >= 2 ? 2 : 1);
+        AppendDecimal(m_out, time.second, run >= 2 ? 2 : 1);
         return at + run;
     case u'z':
-        AppendDecimal(out_, time.millisecond, run >= 3 ? 3 : 1);
+        AppendDecimal(m_out, time.millisecond, run >= 3 ? 3 : 1);
         return at + run;
     case u't':
-        Expand(run == 1 ? settings_.shortTimeFormat : settings_.longTimeFormat, depth);
+        Expand(run == 1 ? m_settings.shortTimeFormat : m_settings.longTimeFormat, depth);
         return at + qMin<qsizetype>(run, 2);
     case u'a': {
         const qsizetype next = WriteAmPm(picture, at);
         if (next == at + 1)
-            lastWasHour_ = afterHour; // a plain letter a
+            m_lastWasHour = afterHour; // a plain letter a
         return next;
     }
     default:
-        out_ += picture[at];
-        lastWasHour_ = afterHour; // literals do not separate "h" from "m"
+        m_out += picture[at];
+        m_lastWasHour = afterHour; // literals do not separate "h" from "m"
         return at + 1;
     }
 }
 
 qsizetype DateTimeWriter::WriteAmPm(QStringView picture, qsizetype at)
 {
-    const bool afternoon = parts_.time.hour >= 12;
+    const bool afternoon = m_parts.time.hour >= 12;
     if (StartsWithNoCase(picture, at, QLatin1StringView("am/pm"))) {
-        out_ += picture.mid(afternoon ? at + 3 : at, 2);
+        m_out += picture.mid(afternoon ? at + 3 : at, 2);
         return at + 5;
     }
     if (StartsWithNoCase(picture, at, QLatin1StringView("a/p"))) {
-        out_ += picture[afternoon ? at + 2 : at];
+        m_out += picture[afternoon ? at + 2 : at];
         return at + 3;
     }
     if (StartsWithNoCase(picture, at, QLatin1StringView("ampm"))) {
-        out_ += afternoon ? settings_.pmText : settings_.amText;
+        m_out += afternoon ? m_settings.pmText : m_settings.amText;
         return at + 4;
     }
-    out_ += picture[at];
+    m_out += picture[at];
     return at + 1;
 }
 

@@ -6,7 +6,7 @@ namespace kyr {
 
 EInOutError::EInOutError(int code)
     : std::runtime_error(InOutErrorText(code))
-    , code_(code)
+    , m_code(code)
 {
 }
 

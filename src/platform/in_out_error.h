@@ -14,10 +14,10 @@ class EInOutError : public std::runtime_error
 public:
     explicit EInOutError(int code);
 
-    int Code() const noexcept { return code_; }
+    int Code() const noexcept { return m_code; }
 
 private:
-    int code_;
+    int m_code;
 };
 
 inline constexpr int kInOutFileNotFound = 2;

@@ -154,17 +154,17 @@ class SectionWriter
 public:
     SectionWriter(QString &out, const SectionLayout &layout, const ShownNumber &shown,
                   const FormatSettings &settings)
-        : out_(out)
-        , layout_(layout)
-        , shown_(shown)
-        , settings_(settings)
+        : m_out(out)
+        , m_layout(layout)
+        , m_shown(shown)
+        , m_settings(settings)
     {
         const DecimalDigits &digits = shown.digits;
-        integerDigits_ = std::max(digits.IsZero() ? 0 : digits.exponent + 1, layout.minIntegerDigits);
-        fractionDigits_ = layout.minFractionDigits;
-        for (int place = layout.fractionPlaceholders; place > fractionDigits_; --place) {
+        m_integerDigits = std::max(digits.IsZero() ? 0 : digits.exponent + 1, layout.minIntegerDigits);
+        m_fractionDigits = layout.minFractionDigits;
+        for (int place = layout.fractionPlaceholders; place > m_fractionDigits; --place) {
             if (digits.DigitAt(-place) != 0) {
-                fractionDigits_ = place;
+                m_fractionDigits = place;
                 break;
             }
         }
@@ -177,15 +177,15 @@ private:
     void WriteIntegerDigit(int power);
     void WriteExponent(const Token &token);
 
-    QString &out_;
-    const SectionLayout &layout_;
-    const ShownNumber &shown_;
-    const FormatSettings &settings_;
-    int integerDigits_ = 0;  // digits before the separator, padding included
-    int fractionDigits_ = 0; // digits after it
-    int integerSeen_ = 0;
-    int fractionSeen_ = 0;
-    bool pointSeen_ = false;
+    QString &m_out;
+    const SectionLayout &m_layout;
+    const ShownNumber &m_shown;
+    const FormatSettings &m_settings;
+    int m_integerDigits = 0;  // digits before the separator, padding included
+    int m_fractionDigits = 0; // digits after it
+    int m_integerSeen = 0;
+    int m_fractionSeen = 0;
+    bool m_pointSeen = false;
 };
 
 void SectionWriter::Write(QStringView section)
@@ -196,28 +196,28 @@ void SectionWriter::Write(QStringView section)
         switch (token.kind) {
         case TokenKind::Zero:
         case TokenKind::Hash:
-            if (!pointSeen_) {
+            if (!m_pointSeen) {
                 WriteIntegerPlaceholder();
-            } else if (++fractionSeen_ <= fractionDigits_) {
-                out_ += QLatin1Char(static_cast<char>('0' + shown_.digits.DigitAt(-fractionSeen_)));
+            } else if (++m_fractionSeen <= m_fractionDigits) {
+                m_out += QLatin1Char(static_cast<char>('0' + m_shown.digits.DigitAt(-m_fractionSeen)));
             }
             break;
         case TokenKind::Point:
-            if (pointSeen_) {
-                out_ += u'.';
+            if (m_pointSeen) {
+                m_out += u'.';
             } else {
-                pointSeen_ = true;
-                if (integerSeen_ == 0) { // ".##": the integer digits go before the point
-                    for (int power = integerDigits_ - 1; power >= 0; --power)
+                m_pointSeen = true;
+                if (m_integerSeen == 0) { // ".##": the integer digits go before the point
+                    for (int power = m_integerDigits - 1; power >= 0; --power)
                         WriteIntegerDigit(power);
                 }
-                if (fractionDigits_ > 0)
-                    out_ += settings_.decimalSeparator;
+                if (m_fractionDigits > 0)
+                    m_out += m_settings.decimalSeparator;
             }
             break;
         case TokenKind::Comma:
-            if (pointSeen_)
-                out_ += u',';
+            if (m_pointSeen)
+                m_out += u',';
             break;
         case TokenKind::Exponent:
             exponentSeen = true;
@@ -225,7 +225,7 @@ void SectionWriter::Write(QStringView section)
             break;
         case TokenKind::Literal:
         case TokenKind::Quoted:
-            out_ += token.text;
+            m_out += token.text;
             break;
         }
     }
@@ -235,32 +235,32 @@ void SectionWriter::Write(QStringView section)
 // placeholder of their own; each later one stands for one power of ten.
 void SectionWriter::WriteIntegerPlaceholder()
 {
-    const int power = layout_.integerPlaceholders - 1 - integerSeen_;
-    ++integerSeen_;
-    if (integerSeen_ == 1) {
-        for (int extra = integerDigits_ - 1; extra > power; --extra)
+    const int power = m_layout.integerPlaceholders - 1 - m_integerSeen;
+    ++m_integerSeen;
+    if (m_integerSeen == 1) {
+        for (int extra = m_integerDigits - 1; extra > power; --extra)
             WriteIntegerDigit(extra);
     }
-    if (power < integerDigits_)
+    if (power < m_integerDigits)
         WriteIntegerDigit(power);
 }
 
 void SectionWriter::WriteIntegerDigit(int power)
 {
-    out_ += QLatin1Char(static_cast<char>('0' + shown_.digits.DigitAt(power)));
-    if (layout_.grouping && power > 0 && power % kThousandsGroup == 0
-        && !settings_.thousandsSeparator.isNull())
-        out_ += settings_.thousandsSeparator;
+    m_out += QLatin1Char(static_cast<char>('0' + m_shown.digits.DigitAt(power)));
+    if (m_layout.grouping && power > 0 && power % kThousandsGroup == 0
+        && !m_settings.thousandsSeparator.isNull())
+        m_out += m_settings.thousandsSeparator;
 }
 
 void SectionWriter::WriteExponent(const Token &token)
 {
-    out_ += token.exponentLetter;
-    if (shown_.exponent < 0)
-        out_ += u'-';
+    m_out += token.exponentLetter;
+    if (m_shown.exponent < 0)
+        m_out += u'-';
     else if (token.alwaysSigned)
-        out_ += u'+';
-    AppendDecimal(out_, std::abs(shown_.exponent),
+        m_out += u'+';
+    AppendDecimal(m_out, std::abs(m_shown.exponent),
                   std::clamp(token.exponentDigits, 1, kMaxExponentDigits));
 }
 

@@ -28,61 +28,61 @@ TFigureShape::TFigureShape(QWidget *parent)
 
 void TFigureShape::SetShape(TFigureKind value)
 {
-    Change(shape_, value);
+    Change(m_shape, value);
 }
 
 void TFigureShape::SetPen(const QPen &value)
 {
-    Change(pen_, value);
+    Change(m_pen, value);
 }
 
 void TFigureShape::SetBrush(const QBrush &value)
 {
-    Change(brush_, value);
+    Change(m_brush, value);
 }
 
 void TFigureShape::SetGradientColor(const QColor &value)
 {
-    Change(gradientColor_, value);
+    Change(m_gradientColor, value);
 }
 
 void TFigureShape::SetFillDirection(TFillDirection value)
 {
-    Change(fillDirection_, value);
+    Change(m_fillDirection, value);
 }
 
 void TFigureShape::SetCaptionAngle(int value)
 {
-    Change(captionAngle_, value);
+    Change(m_captionAngle, value);
 }
 
 void TFigureShape::SetCaptionX(int value)
 {
-    Change(captionX_, value);
+    Change(m_captionX, value);
 }
 
 void TFigureShape::SetCaptionY(int value)
 {
-    Change(captionY_, value);
+    Change(m_captionY, value);
 }
 
 void TFigureShape::SetCaptionCentered(bool value)
 {
-    Change(captionCentered_, value);
+    Change(m_captionCentered, value);
 }
 
 void TFigureShape::SetbyUser(bool value)
 {
-    Change(byUser_, value);
+    Change(m_byUser, value);
 }
 
 void TFigureShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(pen_);
-    painter.setBrush(brush_);
-    const FigureBox box = ShapeBox(size(), pen_.width(), shape_);
-    switch (shape_) {
+    painter.setPen(m_pen);
+    painter.setBrush(m_brush);
+    const FigureBox box = ShapeBox(size(), m_pen.width(), m_shape);
+    switch (m_shape) {
     case fkRectangle:
     case fkSquare:
         DrawRectangle(painter, box);

@@ -33,31 +33,31 @@ class TFigureShape : public QWidget
 public:
     explicit TFigureShape(QWidget *parent = nullptr);
 
-    TFigureKind Shape() const { return shape_; }
+    TFigureKind Shape() const { return m_shape; }
     void SetShape(TFigureKind value);
-    const QPen &Pen() const { return pen_; }
+    const QPen &Pen() const { return m_pen; }
     void SetPen(const QPen &value);
-    const QBrush &Brush() const { return brush_; }
+    const QBrush &Brush() const { return m_brush; }
     void SetBrush(const QBrush &value);
 
-    QColor GradientColor() const { return gradientColor_; }
+    QColor GradientColor() const { return m_gradientColor; }
     void SetGradientColor(const QColor &value);
-    TFillDirection FillDirection() const { return fillDirection_; }
+    TFillDirection FillDirection() const { return m_fillDirection; }
     void SetFillDirection(TFillDirection value);
 
-    int CaptionAngle() const { return captionAngle_; }
+    int CaptionAngle() const { return m_captionAngle; }
     void SetCaptionAngle(int value);
-    int CaptionX() const { return captionX_; }
+    int CaptionX() const { return m_captionX; }
     void SetCaptionX(int value);
-    int CaptionY() const { return captionY_; }
+    int CaptionY() const { return m_captionY; }
     void SetCaptionY(int value);
-    bool CaptionCentered() const { return captionCentered_; }
+    bool CaptionCentered() const { return m_captionCentered; }
     void SetCaptionCentered(bool value);
-    bool byUser() const { return byUser_; }
+    bool byUser() const { return m_byUser; }
     void SetbyUser(bool value);
 
-    bool Active() const { return active_; }
-    void SetActive(bool value) { active_ = value; }
+    bool Active() const { return m_active; }
+    void SetActive(bool value) { m_active = value; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,17 +73,17 @@ private:
         update();
     }
 
-    TFigureKind shape_ = fkRectangle;
-    QPen pen_{Qt::black, 1, Qt::SolidLine};
-    QBrush brush_{Qt::white, Qt::SolidPattern};
-    QColor gradientColor_{Qt::black};
-    TFillDirection fillDirection_ = fdUp;
-    int captionAngle_ = 0;
-    int captionX_ = 0;
-    int captionY_ = 0;
-    bool captionCentered_ = true;
-    bool byUser_ = false;
-    bool active_ = false;
+    TFigureKind m_shape = fkRectangle;
+    QPen m_pen{Qt::black, 1, Qt::SolidLine};
+    QBrush m_brush{Qt::white, Qt::SolidPattern};
+    QColor m_gradientColor{Qt::black};
+    TFillDirection m_fillDirection = fdUp;
+    int m_captionAngle = 0;
+    int m_captionX = 0;
+    int m_captionY = 0;
+    bool m_captionCentered = true;
+    bool m_byUser = false;
+    bool m_active = false;
 };
 
 } // namespace kyr

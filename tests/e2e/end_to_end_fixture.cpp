@@ -1,8 +1,8 @@
 #include "end_to_end_fixture.h"
 
-#include "app/devices.h"
-#include "app/fixed_names.h"
-#include "app/settings_file.h"
+#include "app/monitor/devices.h"
+#include "app/monitor/fixed_names.h"
+#include "app/monitor/settings_file.h"
 #include "loopback_network.h"
 
 #include <QDir>
@@ -13,44 +13,44 @@
 
 namespace kyr::e2e {
 
-bool EndToEndTest::isolated_ = false;
-std::string EndToEndTest::whyNotIsolated_;
+bool EndToEndTest::m_isolated = false;
+std::string EndToEndTest::m_whyNotIsolated;
 
 void EndToEndTest::SetUpTestSuite()
 {
-    if (!isolated_)
-        isolated_ = EnterLoopbackOnlyNetwork(whyNotIsolated_);
+    if (!m_isolated)
+        m_isolated = EnterLoopbackOnlyNetwork(m_whyNotIsolated);
 }
 
 void EndToEndTest::SetUp()
 {
-    ASSERT_TRUE(home_.isValid());
-    display_ = std::make_unique<VirtualDisplay>();
-    x_ = std::make_unique<XDriver>(display_->Name());
+    ASSERT_TRUE(m_home.isValid());
+    m_display = std::make_unique<VirtualDisplay>();
+    m_x = std::make_unique<XDriver>(m_display->Name());
 }
 
 void EndToEndTest::TearDown()
 {
-    if (HasFailure() && program_.state() != QProcess::NotRunning)
-        std::fprintf(stderr, "kyrgraph said:\n%s\n", program_.readAllStandardError().constData());
-    program_.kill();
-    program_.waitForFinished();
-    simulator_.terminate();
-    simulator_.waitForFinished();
+    if (HasFailure() && m_program.state() != QProcess::NotRunning)
+        std::fprintf(stderr, "kyrgraph said:\n%s\n", m_program.readAllStandardError().constData());
+    m_program.kill();
+    m_program.waitForFinished();
+    m_simulator.terminate();
+    m_simulator.waitForFinished();
 }
 
 void EndToEndTest::StartSimulator()
 {
-    simulator_.start(QStringLiteral(KYRSIM_PATH), {QStringLiteral("--constant"), QStringLiteral("--monitors"),
+    m_simulator.start(QStringLiteral(KYRSIM_PATH), {QStringLiteral("--constant"), QStringLiteral("--monitors"),
                                                    QStringLiteral("4")});
     static const QRegularExpression listening(QStringLiteral(R"(^listening (\d) (127\.[0-9.]+:\d+)$)"));
-    while (monitorAddresses_.size() < Devices::Count) {
-        if (!simulator_.canReadLine() && !simulator_.waitForReadyRead(int(kPatience.count())))
-            FAIL() << "kyrsim did not start: " << simulator_.readAllStandardError().toStdString();
-        const QString line = QString::fromUtf8(simulator_.readLine()).trimmed();
+    while (m_monitorAddresses.size() < Devices::Count) {
+        if (!m_simulator.canReadLine() && !m_simulator.waitForReadyRead(int(kPatience.count())))
+            FAIL() << "kyrsim did not start: " << m_simulator.readAllStandardError().toStdString();
+        const QString line = QString::fromUtf8(m_simulator.readLine()).trimmed();
         const QRegularExpressionMatch match = listening.match(line);
         ASSERT_TRUE(match.hasMatch()) << line.toStdString();
-        monitorAddresses_.append(match.captured(2));
+        m_monitorAddresses.append(match.captured(2));
     }
 }
 
@@ -59,7 +59,7 @@ void EndToEndTest::WriteSettings(std::initializer_list<int> enabled)
     Devices devices;
     for (int number = 1; number <= Devices::Count; ++number) {
         TDeviceRecord &device = devices.Device(number);
-        device.IPAddress.SetText(monitorAddresses_.value(number - 1));
+        device.IPAddress.SetText(m_monitorAddresses.value(number - 1));
         device.Tag.SetText(QStringLiteral("Sim%1").arg(number));
         device.Enabled = std::find(enabled.begin(), enabled.end(), number) != enabled.end() ? 1 : 0;
     }
@@ -69,25 +69,25 @@ void EndToEndTest::WriteSettings(std::initializer_list<int> enabled)
 
 void EndToEndTest::StartProgram()
 {
-    const QString runtimeDir = home_.filePath(QStringLiteral("run"));
+    const QString runtimeDir = m_home.filePath(QStringLiteral("run"));
     ASSERT_TRUE(QDir().mkpath(runtimeDir));
     QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home_.path());
-    environment.insert(QStringLiteral("DISPLAY"), display_->Name());
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.insert(QStringLiteral("DISPLAY"), m_display->Name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
     // The C locale: a decimal point and the time as hh:mm:ss in the log.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    program_.setProcessEnvironment(environment);
-    program_.start(QStringLiteral(KYRGRAPH_PATH), {});
-    ASSERT_TRUE(program_.waitForStarted(int(kPatience.count()))) << program_.errorString().toStdString();
+    m_program.setProcessEnvironment(environment);
+    m_program.start(QStringLiteral(KYRGRAPH_PATH), {});
+    ASSERT_TRUE(m_program.waitForStarted(int(kPatience.count()))) << m_program.errorString().toStdString();
 }
 
 QString EndToEndTest::BasePath() const
 {
-    return home_.filePath(QStringLiteral("Halvek/KyrGraph/"));
+    return m_home.filePath(QStringLiteral("Halvek/KyrGraph/"));
 }
 
 QString EndToEndTest::SettingsPath() const

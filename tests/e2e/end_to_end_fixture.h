@@ -46,15 +46,15 @@ protected:
     // Waits until the log holds at least `count` lines; returns the lines.
     QStringList WaitForDataLines(int count);
 
-    static bool isolated_;
-    static std::string whyNotIsolated_;
+    static bool m_isolated;
+    static std::string m_whyNotIsolated;
 
-    QTemporaryDir home_;
-    std::unique_ptr<VirtualDisplay> display_;
-    std::unique_ptr<XDriver> x_;
-    QProcess simulator_;
-    QProcess program_;
-    QStringList monitorAddresses_;
+    QTemporaryDir m_home;
+    std::unique_ptr<VirtualDisplay> m_display;
+    std::unique_ptr<XDriver> m_x;
+    QProcess m_simulator;
+    QProcess m_program;
+    QStringList m_monitorAddresses;
 };
 
 } // namespace kyr::e2e

@@ -1,6 +1,6 @@
 // The real program, run the way a person runs it: on an X display, against virtual monitors.
-#include "app/devices.h"
-#include "app/settings_file.h"
+#include "app/monitor/devices.h"
+#include "app/monitor/settings_file.h"
 #include "end_to_end_fixture.h"
 
 #include <QImage>
@@ -56,7 +56,7 @@ TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
     ASSERT_NO_FATAL_FAILURE(StartSimulator());
     ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 3}));
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
 
     // Time, then the four fields of monitor 1 and of monitor 3, as the simulator reports them.
@@ -66,7 +66,7 @@ TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
     ASSERT_GE(lines.size(), 3);
     EXPECT_TRUE(simulatorReadings.match(lines.last()).hasMatch()) << lines.join(u'\n').toStdString();
 
-    const QImage screenshot = x_->Grab(window);
+    const QImage screenshot = m_x->Grab(window);
     SaveScreenshot(screenshot, QStringLiteral("e2e_setup_page.png"));
     ASSERT_FALSE(screenshot.isNull());
     EXPECT_GT(TextPixelsInReplyBox(screenshot, 1), 0);
@@ -79,18 +79,18 @@ TEST_F(EndToEndTest, ChartsPlotTheReadingsOfThePolledMonitors)
     ASSERT_NO_FATAL_FAILURE(StartSimulator());
     ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 4}));
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
     ASSERT_GE(WaitForDataLines(2).size(), 2) << "two polls make a line";
 
     // The window opens on the setup page, the last one; Ctrl+Tab goes round to the activity
     // charts (Kyr1 shown), then on to the voltage chart.
     const auto nextPage = [&](QRgb shownColor) {
-        x_->TypeKey(window, kKeyTab, XCB_MOD_MASK_CONTROL);
+        m_x->TypeKey(window, kKeyTab, XCB_MOD_MASK_CONTROL);
         QImage screenshot;
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         do {
-            screenshot = x_->Grab(window);
+            screenshot = m_x->Grab(window);
         } while (PixelsOfColor(screenshot, shownColor, kBelowLegends) < 200 &&
                  std::chrono::steady_clock::now() < deadline);
         return screenshot;
@@ -113,18 +113,18 @@ TEST_F(EndToEndTest, ClosingWithYesSavesTheSettingsAndEndsTheProgram)
     ASSERT_NO_FATAL_FAILURE(StartSimulator());
     ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 3}));
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
     ASSERT_FALSE(WaitForDataLines(1).isEmpty()) << "the log runs once a poll has been made";
 
-    x_->RequestClose(window);
-    const xcb_window_t confirm = x_->WaitForWindow(QStringLiteral("Confirm"), kPatience);
+    m_x->RequestClose(window);
+    const xcb_window_t confirm = m_x->WaitForWindow(QStringLiteral("Confirm"), kPatience);
     ASSERT_NE(confirm, XCB_WINDOW_NONE);
-    x_->TypeKey(confirm, kKeyReturn); // Yes is the default answer
+    m_x->TypeKey(confirm, kKeyReturn); // Yes is the default answer
 
-    ASSERT_TRUE(program_.waitForFinished(int(kPatience.count())));
-    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program_.exitCode(), 0);
+    ASSERT_TRUE(m_program.waitForFinished(int(kPatience.count())));
+    EXPECT_EQ(m_program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_program.exitCode(), 0);
     // The save keeps the latest readings too.
     Devices saved;
     ReadSettingsFile(SettingsPath(), saved);
@@ -140,20 +140,20 @@ TEST_F(EndToEndTest, ClosingWithNoKeepsTheProgramRunningAndWritesNothing)
     ASSERT_NO_FATAL_FAILURE(WriteSettings({2}));
     const QByteArray before = SettingsBytes();
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
 
-    x_->RequestClose(window);
-    const xcb_window_t confirm = x_->WaitForWindow(QStringLiteral("Confirm"), kPatience);
+    m_x->RequestClose(window);
+    const xcb_window_t confirm = m_x->WaitForWindow(QStringLiteral("Confirm"), kPatience);
     ASSERT_NE(confirm, XCB_WINDOW_NONE);
-    x_->TypeKey(confirm, kKeyEscape);
-    ASSERT_TRUE(x_->WaitUntilGone(QStringLiteral("Confirm"), kPatience));
+    m_x->TypeKey(confirm, kKeyEscape);
+    ASSERT_TRUE(m_x->WaitUntilGone(QStringLiteral("Confirm"), kPatience));
 
     // Still running and logging.
     const qsizetype linesSoFar = DataLines().size();
     EXPECT_GT(WaitForDataLines(int(linesSoFar) + 1).size(), linesSoFar);
-    EXPECT_EQ(program_.state(), QProcess::Running);
-    EXPECT_NE(x_->FindWindow(kMainWindow), XCB_WINDOW_NONE);
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+    EXPECT_NE(m_x->FindWindow(kMainWindow), XCB_WINDOW_NONE);
     EXPECT_EQ(SettingsBytes(), before);
 }
 
@@ -161,16 +161,16 @@ TEST_F(EndToEndTest, MissingSettingsFileIsReportedBeforeTheWindowOpens)
 {
     // Without a settings file the program polls the monitors' default addresses on the lab
     // network: that must not happen from a test unless nothing can leave this machine.
-    if (!isolated_)
-        GTEST_SKIP() << "no loopback-only network: " << whyNotIsolated_;
+    if (!m_isolated)
+        GTEST_SKIP() << "no loopback-only network: " << m_whyNotIsolated;
     ASSERT_NO_FATAL_FAILURE(StartProgram());
 
-    const xcb_window_t missing = x_->WaitForWindow(QStringLiteral("Error"), kPatience);
+    const xcb_window_t missing = m_x->WaitForWindow(QStringLiteral("Error"), kPatience);
     ASSERT_NE(missing, XCB_WINDOW_NONE);
-    EXPECT_EQ(x_->FindWindow(kMainWindow), XCB_WINDOW_NONE);
-    x_->TypeKey(missing, kKeyReturn);
+    EXPECT_EQ(m_x->FindWindow(kMainWindow), XCB_WINDOW_NONE);
+    m_x->TypeKey(missing, kKeyReturn);
 
-    EXPECT_NE(x_->WaitForWindow(kMainWindow, kPatience), XCB_WINDOW_NONE);
+    EXPECT_NE(m_x->WaitForWindow(kMainWindow, kPatience), XCB_WINDOW_NONE);
     EXPECT_TRUE(SettingsBytes().isEmpty()) << "nothing is written before the first save";
 }
 

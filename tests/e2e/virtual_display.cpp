@@ -39,16 +39,16 @@ VirtualDisplay::VirtualDisplay()
         throw std::runtime_error("pipe2 failed");
     // Only the writing end goes to the server.
     ::fcntl(fds[1], F_SETFD, 0);
-    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(fds[1]),
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(fds[1]),
                                            QStringLiteral("-screen"), QStringLiteral("0"),
                                            QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
                                            QStringLiteral("tcp")});
     ::close(fds[1]);
     try {
-        if (!server_.waitForStarted(kStartPatience))
-            throw std::runtime_error("Xvfb could not be started: " + server_.errorString().toStdString());
-        name_ = QLatin1Char(':') + QString::fromStdString(ReadDisplayNumber(fds[0]));
+        if (!m_server.waitForStarted(kStartPatience))
+            throw std::runtime_error("Xvfb could not be started: " + m_server.errorString().toStdString());
+        m_name = QLatin1Char(':') + QString::fromStdString(ReadDisplayNumber(fds[0]));
     } catch (...) {
         ::close(fds[0]);
         throw;
@@ -58,9 +58,9 @@ VirtualDisplay::VirtualDisplay()
 
 VirtualDisplay::~VirtualDisplay()
 {
-    server_.terminate();
-    if (!server_.waitForFinished(kStartPatience))
-        server_.kill();
+    m_server.terminate();
+    if (!m_server.waitForFinished(kStartPatience))
+        m_server.kill();
 }
 
 } // namespace kyr::e2e

@@ -18,11 +18,11 @@ public:
     VirtualDisplay &operator=(const VirtualDisplay &) = delete;
 
     // ":<number>", for DISPLAY.
-    const QString &Name() const { return name_; }
+    const QString &Name() const { return m_name; }
 
 private:
-    QProcess server_;
-    QString name_;
+    QProcess m_server;
+    QString m_name;
 };
 
 } // namespace kyr::e2e

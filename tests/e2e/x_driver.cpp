@@ -40,31 +40,31 @@ bool WaitUntil(Condition condition, std::chrono::milliseconds patience)
 
 XDriver::XDriver(const QString &display)
 {
-    connection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    if (xcb_connection_has_error(connection_)) {
-        xcb_disconnect(connection_);
+    m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection)) {
+        xcb_disconnect(m_connection);
         throw std::runtime_error("cannot connect to X display " + display.toStdString());
     }
-    screen_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    m_screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
 }
 
 XDriver::~XDriver()
 {
-    xcb_disconnect(connection_);
+    xcb_disconnect(m_connection);
 }
 
 xcb_atom_t XDriver::Atom(const char *name)
 {
     const auto reply = Owned(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+        m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QString XDriver::Title(xcb_window_t window)
 {
     const auto reply = Owned(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 1024), nullptr));
+        m_connection,
+        xcb_get_property(m_connection, 0, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 1024), nullptr));
     if (!reply || reply->format != 8)
         return QString();
     return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
@@ -74,14 +74,14 @@ QString XDriver::Title(xcb_window_t window)
 bool XDriver::IsShown(xcb_window_t window)
 {
     const auto reply = Owned(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 xcb_window_t XDriver::FindWindow(const QString &title)
 {
     // Without a window manager, top-level windows are the root window's children.
-    const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, screen_->root), nullptr));
+    const auto tree = Owned(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_screen->root), nullptr));
     if (!tree)
         return XCB_WINDOW_NONE;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
@@ -113,16 +113,16 @@ void XDriver::RequestClose(xcb_window_t window)
     event.type = Atom("WM_PROTOCOLS");
     event.data.data32[0] = Atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-    xcb_flush(connection_);
+    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    xcb_flush(m_connection);
 }
 
 xcb_keycode_t XDriver::KeycodeOf(xcb_keysym_t keysym)
 {
-    const xcb_setup_t *setup = xcb_get_setup(connection_);
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     const auto mapping = Owned(xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, std::uint8_t(count)), nullptr));
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, std::uint8_t(count)), nullptr));
     if (!mapping)
         throw std::runtime_error("no keyboard mapping");
     const xcb_keysym_t *keysyms = xcb_get_keyboard_mapping_keysyms(mapping.get());
@@ -142,34 +142,34 @@ void XDriver::SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t
     event.response_type = type;
     event.detail = keycode;
     event.time = XCB_CURRENT_TIME;
-    event.root = screen_->root;
+    event.root = m_screen->root;
     event.event = window;
     event.child = XCB_WINDOW_NONE;
     event.same_screen = 1;
     const std::uint32_t mask = type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE;
-    xcb_send_event(connection_, 0, window, mask, reinterpret_cast<const char *>(&event));
+    xcb_send_event(m_connection, 0, window, mask, reinterpret_cast<const char *>(&event));
 }
 
 void XDriver::TypeKey(xcb_window_t window, xcb_keysym_t keysym, std::uint16_t modifiers)
 {
     const xcb_keycode_t keycode = KeycodeOf(keysym);
-    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     SendKeyEvent(window, XCB_KEY_PRESS, keycode, modifiers);
     SendKeyEvent(window, XCB_KEY_RELEASE, keycode, modifiers);
-    xcb_flush(connection_);
+    xcb_flush(m_connection);
 }
 
 QImage XDriver::Grab(xcb_window_t window)
 {
-    const auto geometry = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    const auto geometry = Owned(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
     if (!geometry)
         return QImage();
     // Taken from the screen, as it is seen, at the place of the window (whose own depth may differ).
     const auto place = Owned(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, screen_->root, 0, 0), nullptr));
+        m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0), nullptr));
     const auto image = Owned(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, place ? place->dst_x : 0,
+        m_connection,
+        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, place ? place->dst_x : 0,
                       place ? place->dst_y : 0, geometry->width, geometry->height, ~0u),
         nullptr));
     if (!image || image->depth != 24)

@@ -44,8 +44,8 @@ private:
     xcb_keycode_t KeycodeOf(xcb_keysym_t keysym);
     void SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode, std::uint16_t modifiers);
 
-    xcb_connection_t *connection_ = nullptr;
-    xcb_screen_t *screen_ = nullptr;
+    xcb_connection_t *m_connection = nullptr;
+    xcb_screen_t *m_screen = nullptr;
 };
 
 inline constexpr xcb_keysym_t kKeyTab = 0xff09;

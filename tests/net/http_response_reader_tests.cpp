@@ -178,23 +178,23 @@ TEST_F(ReaderFixture, FailsOnceTheDeadlineHasPassed)
 class TEndlessSource final : public TByteSource
 {
 public:
-    TEndlessSource(QByteArray head, QByteArray unit) : head_(std::move(head)), unit_(std::move(unit)) {}
+    TEndlessSource(QByteArray head, QByteArray unit) : m_head(std::move(head)), m_unit(std::move(unit)) {}
 
     std::size_t Receive(std::span<char> into, std::chrono::milliseconds) override
     {
-        for (std::size_t i = 0; i < into.size(); ++i, ++delivered_) {
-            into[i] = delivered_ < head_.size() ? head_[delivered_]
-                                                : unit_[(delivered_ - head_.size()) % unit_.size()];
+        for (std::size_t i = 0; i < into.size(); ++i, ++m_delivered) {
+            into[i] = m_delivered < m_head.size() ? m_head[m_delivered]
+                                                : m_unit[(m_delivered - m_head.size()) % m_unit.size()];
         }
         return into.size();
     }
 
-    qsizetype Delivered() const { return delivered_; }
+    qsizetype Delivered() const { return m_delivered; }
 
 private:
-    QByteArray head_;
-    QByteArray unit_;
-    qsizetype delivered_ = 0;
+    QByteArray m_head;
+    QByteArray m_unit;
+    qsizetype m_delivered = 0;
 };
 
 struct TEndlessCase

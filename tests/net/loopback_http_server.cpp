@@ -34,19 +34,19 @@ bool WaitFor(const TLoopbackHttpServer &server, int descriptor, short events, mi
 std::optional<QByteArray> TServerPeer::ReadRequest()
 {
     for (;;) {
-        if (const qsizetype end = pending_.indexOf("\r\n\r\n"); end >= 0) {
-            QByteArray request = pending_.left(end + 4);
-            pending_.remove(0, end + 4);
-            server_.Record(request);
+        if (const qsizetype end = m_pending.indexOf("\r\n\r\n"); end >= 0) {
+            QByteArray request = m_pending.left(end + 4);
+            m_pending.remove(0, end + 4);
+            m_server.Record(request);
             return request;
         }
-        if (!WaitFor(server_, descriptor_, POLLIN, kRequestPatience))
+        if (!WaitFor(m_server, m_descriptor, POLLIN, kRequestPatience))
             return std::nullopt;
         char chunk[4096];
-        const ssize_t received = ::recv(descriptor_, chunk, sizeof chunk, 0);
+        const ssize_t received = ::recv(m_descriptor, chunk, sizeof chunk, 0);
         if (received <= 0)
             return std::nullopt;
-        pending_.append(chunk, received);
+        m_pending.append(chunk, received);
     }
 }
 
@@ -54,9 +54,9 @@ bool TServerPeer::Send(const QByteArray &bytes)
 {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
-        if (!WaitFor(server_, descriptor_, POLLOUT, kRequestPatience))
+        if (!WaitFor(m_server, m_descriptor, POLLOUT, kRequestPatience))
             return false;
-        const ssize_t count = ::send(descriptor_, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t count = ::send(m_descriptor, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
         if (count < 0)
             return false;
         sent += count;
@@ -67,9 +67,9 @@ bool TServerPeer::Send(const QByteArray &bytes)
 bool TServerPeer::WaitForClientClose(milliseconds limit)
 {
     const auto until = Clock::now() + limit;
-    while (WaitFor(server_, descriptor_, POLLIN, std::chrono::ceil<milliseconds>(until - Clock::now()))) {
+    while (WaitFor(m_server, m_descriptor, POLLIN, std::chrono::ceil<milliseconds>(until - Clock::now()))) {
         char chunk[4096];
-        if (::recv(descriptor_, chunk, sizeof chunk, 0) <= 0)
+        if (::recv(m_descriptor, chunk, sizeof chunk, 0) <= 0)
             return true;
     }
     return false;
@@ -78,34 +78,34 @@ bool TServerPeer::WaitForClientClose(milliseconds limit)
 void TServerPeer::ResetOnClose()
 {
     const linger abortive{1, 0};
-    ::setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    ::setsockopt(m_descriptor, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
 }
 
-TLoopbackHttpServer::TLoopbackHttpServer(TBehaviour behaviour) : behaviour_(std::move(behaviour))
+TLoopbackHttpServer::TLoopbackHttpServer(TBehaviour behaviour) : m_behaviour(std::move(behaviour))
 {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0
-        || ::listen(listener_, 8) != 0
-        || ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(m_listener, 8) != 0
+        || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
         throw std::runtime_error("cannot listen on 127.0.0.1");
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { Serve(); });
 }
 
 TLoopbackHttpServer::~TLoopbackHttpServer()
 {
-    stopping_ = true;
-    thread_.join();
-    ::close(listener_);
+    m_stopping = true;
+    m_thread.join();
+    ::close(m_listener);
 }
 
 QString TLoopbackHttpServer::Address() const
 {
-    return QStringLiteral("127.0.0.1:%1").arg(port_);
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }
 
 QString TLoopbackHttpServer::Url() const
@@ -115,28 +115,28 @@ QString TLoopbackHttpServer::Url() const
 
 QList<QByteArray> TLoopbackHttpServer::Requests() const
 {
-    const std::lock_guard lock(mutex_);
-    return requests_;
+    const std::lock_guard lock(m_mutex);
+    return m_requests;
 }
 
 void TLoopbackHttpServer::Record(const QByteArray &request)
 {
-    const std::lock_guard lock(mutex_);
-    requests_.append(request);
+    const std::lock_guard lock(m_mutex);
+    m_requests.append(request);
 }
 
 void TLoopbackHttpServer::Serve()
 {
-    while (!stopping_) {
-        pollfd entry{listener_, POLLIN, 0};
+    while (!m_stopping) {
+        pollfd entry{m_listener, POLLIN, 0};
         if (::poll(&entry, 1, int(kPollStep.count())) <= 0)
             continue;
-        const int descriptor = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int descriptor = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (descriptor < 0)
             continue;
-        ++connections_;
+        ++m_connections;
         TServerPeer peer(*this, descriptor);
-        behaviour_(peer);
+        m_behaviour(peer);
         ::close(descriptor);
     }
 }

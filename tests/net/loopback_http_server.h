@@ -19,7 +19,7 @@ class TLoopbackHttpServer;
 class TServerPeer
 {
 public:
-    TServerPeer(TLoopbackHttpServer &server, int descriptor) : server_(server), descriptor_(descriptor) {}
+    TServerPeer(TLoopbackHttpServer &server, int descriptor) : m_server(server), m_descriptor(descriptor) {}
 
     // Reads one request head up to its empty line and records it. Nullopt when the client closes
     // first or sends nothing for a few seconds.
@@ -32,9 +32,9 @@ public:
     void ResetOnClose();
 
 private:
-    TLoopbackHttpServer &server_;
-    int descriptor_;
-    QByteArray pending_;
+    TLoopbackHttpServer &m_server;
+    int m_descriptor;
+    QByteArray m_pending;
 };
 
 // A small HTTP peer on 127.0.0.1 (any free port) for the client tests. One thread accepts the
@@ -48,29 +48,29 @@ public:
     explicit TLoopbackHttpServer(TBehaviour behaviour);
     ~TLoopbackHttpServer();
 
-    quint16 Port() const { return port_; }
+    quint16 Port() const { return m_port; }
     // "127.0.0.1:<port>", as a monitor address.
     QString Address() const;
     // The reading document's URL on this server.
     QString Url() const;
 
-    int Connections() const { return connections_; }
+    int Connections() const { return m_connections; }
     QList<QByteArray> Requests() const;
-    bool Stopping() const { return stopping_; }
+    bool Stopping() const { return m_stopping; }
 
 private:
     friend class TServerPeer;
     void Serve();
     void Record(const QByteArray &request);
 
-    TBehaviour behaviour_;
-    int listener_ = -1;
-    quint16 port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::atomic<int> connections_{0};
-    mutable std::mutex mutex_;
-    QList<QByteArray> requests_;
-    std::thread thread_;
+    TBehaviour m_behaviour;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_connections{0};
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_requests;
+    std::thread m_thread;
 };
 
 // Behaviours shared by several tests.

@@ -38,15 +38,15 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
-        ::bind(descriptor_, reinterpret_cast<sockaddr *>(&address), length);
-        ::getsockname(descriptor_, reinterpret_cast<sockaddr *>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        ::bind(m_descriptor, reinterpret_cast<sockaddr *>(&address), length);
+        ::getsockname(m_descriptor, reinterpret_cast<sockaddr *>(&address), &length);
+        m_port = ntohs(address.sin_port);
         if (listening)
-            ::listen(descriptor_, 0);
+            ::listen(m_descriptor, 0);
     }
-    ~TIdlePort() { ::close(descriptor_); }
+    ~TIdlePort() { ::close(m_descriptor); }
 
-    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    QString Address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
 
     // Connects until the accept queue is full (closed connections stay queued until accepted).
     void FillBacklog()
@@ -64,8 +64,8 @@ public:
     }
 
 private:
-    int descriptor_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    quint16 port_ = 0;
+    int m_descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    quint16 m_port = 0;
 };
 
 class TimedConnect : public testing::Test

@@ -1,6 +1,6 @@
 #include "platform/code_page.h"
 
-#include "qstring_printer.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

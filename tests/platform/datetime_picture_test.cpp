@@ -1,6 +1,6 @@
 #include "platform/datetime_picture.h"
 
-#include "qstring_printer.h"
+#include "support/qt_printers.h"
 #include "short_pictures.h"
 
 #include <gtest/gtest.h>

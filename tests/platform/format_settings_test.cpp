@@ -2,7 +2,7 @@
 
 #include "platform/datetime_picture.h"
 
-#include "qstring_printer.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/general_number.h"
 
-#include "qstring_printer.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

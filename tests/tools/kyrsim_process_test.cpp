@@ -1,5 +1,5 @@
 #include "raw_http_client.h"
-#include "running_simulator.h"
+#include "support/running_simulator.h"
 
 #include <QProcess>
 #include <QRegularExpression>

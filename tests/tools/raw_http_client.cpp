@@ -28,25 +28,25 @@ QByteArray RawResponse::header(const QByteArray &name) const
 }
 
 RawConnection::RawConnection(const QHostAddress &address, quint16 port)
-    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_in peer{};
     peer.sin_family = AF_INET;
     peer.sin_port = htons(port);
     peer.sin_addr.s_addr = htonl(address.toIPv4Address());
-    if (::connect(socket_, reinterpret_cast<const sockaddr *>(&peer), sizeof peer) != 0)
-        connectError_ = errno;
+    if (::connect(m_socket, reinterpret_cast<const sockaddr *>(&peer), sizeof peer) != 0)
+        m_connectError = errno;
 }
 
 RawConnection::~RawConnection()
 {
-    ::close(socket_);
+    ::close(m_socket);
 }
 
 void RawConnection::send(const QByteArray &bytes)
 {
     for (qsizetype sent = 0; sent < bytes.size();) {
-        const ssize_t n = ::send(socket_, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        const ssize_t n = ::send(m_socket, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
             return;
         sent += n;
@@ -61,42 +61,42 @@ void RawConnection::sendGet(const QByteArray &path)
 
 bool RawConnection::receiveMore(Clock::time_point deadline)
 {
-    if (closed_)
+    if (m_closed)
         return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    pollfd readable{socket_, POLLIN, 0};
+    pollfd readable{m_socket, POLLIN, 0};
     if (left <= 0 || ::poll(&readable, 1, int(left)) <= 0)
         return false;
     char chunk[65536];
-    const ssize_t n = ::recv(socket_, chunk, sizeof chunk, 0);
+    const ssize_t n = ::recv(m_socket, chunk, sizeof chunk, 0);
     if (n <= 0) {
-        closed_ = true;
+        m_closed = true;
         return false;
     }
-    buffer_.append(chunk, n);
+    m_buffer.append(chunk, n);
     return true;
 }
 
 std::optional<QByteArray> RawConnection::takeLine(Clock::time_point deadline)
 {
     qsizetype end;
-    while ((end = buffer_.indexOf("\r\n")) < 0) {
+    while ((end = m_buffer.indexOf("\r\n")) < 0) {
         if (!receiveMore(deadline))
             return std::nullopt;
     }
-    const QByteArray line = buffer_.first(end);
-    buffer_.remove(0, end + 2);
+    const QByteArray line = m_buffer.first(end);
+    m_buffer.remove(0, end + 2);
     return line;
 }
 
 std::optional<QByteArray> RawConnection::takeBytes(qsizetype count, Clock::time_point deadline)
 {
-    while (buffer_.size() < count) {
+    while (m_buffer.size() < count) {
         if (!receiveMore(deadline))
             return std::nullopt;
     }
-    const QByteArray bytes = buffer_.first(count);
-    buffer_.remove(0, count);
+    const QByteArray bytes = m_buffer.first(count);
+    m_buffer.remove(0, count);
     return bytes;
 }
 
@@ -145,7 +145,7 @@ std::optional<RawResponse> RawConnection::readResponse(std::chrono::milliseconds
         body = readChunkedBody(deadline);
     } else {
         while (receiveMore(deadline)) { }
-        body = closed_ ? std::exchange(buffer_, {}) : std::optional<QByteArray>();
+        body = m_closed ? std::exchange(m_buffer, {}) : std::optional<QByteArray>();
     }
     if (!body)
         return std::nullopt;
@@ -157,14 +157,14 @@ bool RawConnection::closedByServer(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
     while (receiveMore(deadline)) { }
-    return closed_;
+    return m_closed;
 }
 
 QByteArray RawConnection::readFor(std::chrono::milliseconds wait)
 {
     const auto deadline = Clock::now() + wait;
     while (Clock::now() < deadline && receiveMore(deadline)) { }
-    return std::exchange(buffer_, {});
+    return std::exchange(m_buffer, {});
 }
 
 } // namespace kyr::sim::test

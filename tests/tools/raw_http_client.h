@@ -28,8 +28,8 @@ public:
     RawConnection(const RawConnection &) = delete;
     RawConnection &operator=(const RawConnection &) = delete;
 
-    bool isConnected() const { return connectError_ == 0; }
-    int connectError() const { return connectError_; } // errno of the failed connect
+    bool isConnected() const { return m_connectError == 0; }
+    int connectError() const { return m_connectError; } // errno of the failed connect
 
     void send(const QByteArray &bytes);
     // Sends a GET of path with the headers the monitor program sends.
@@ -49,10 +49,10 @@ private:
     std::optional<QByteArray> takeBytes(qsizetype count, Clock::time_point deadline);
     std::optional<QByteArray> readChunkedBody(Clock::time_point deadline);
 
-    int socket_ = -1;
-    int connectError_ = 0;
-    QByteArray buffer_;
-    bool closed_ = false;
+    int m_socket = -1;
+    int m_connectError = 0;
+    QByteArray m_buffer;
+    bool m_closed = false;
 };
 
 } // namespace kyr::sim::test

@@ -1,6 +1,6 @@
-#include "constant_readings.h"
-#include "drifting_readings.h"
-#include "reading_body.h"
+#include "kyrsim/constant_readings.h"
+#include "kyrsim/drifting_readings.h"
+#include "kyrsim/reading_body.h"
 
 #include <QFont>
 #include <QFontMetrics>

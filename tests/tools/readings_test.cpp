@@ -1,5 +1,5 @@
-#include "constant_readings.h"
-#include "drifting_readings.h"
+#include "kyrsim/constant_readings.h"
+#include "kyrsim/drifting_readings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "constant_readings.h"
+#include "kyrsim/constant_readings.h"
 #include "raw_http_client.h"
-#include "reading_body.h"
-#include "replies.h"
-#include "running_simulator.h"
+#include "kyrsim/reading_body.h"
+#include "kyrsim/replies.h"
+#include "support/running_simulator.h"
 
 #include <gtest/gtest.h>
 

@@ -21,14 +21,14 @@ QImage Render(TFigureShape &shape)
 class FigureShapeTest : public testing::Test
 {
 protected:
-    TFigureShape shape_;
+    TFigureShape m_shape;
 };
 
 TEST_F(FigureShapeTest, StartsAsAWhiteRectangleWithABlackOutline)
 {
-    EXPECT_EQ(shape_.size(), QSize(65, 65));
-    EXPECT_EQ(shape_.Shape(), fkRectangle);
-    const QImage image = Render(shape_);
+    EXPECT_EQ(m_shape.size(), QSize(65, 65));
+    EXPECT_EQ(m_shape.Shape(), fkRectangle);
+    const QImage image = Render(m_shape);
     for (const QPoint edge : {QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64), QPoint(32, 0), QPoint(64, 32)})
         EXPECT_EQ(image.pixel(edge), qRgb(0, 0, 0)) << edge.x() << "," << edge.y();
     for (const QPoint inside : {QPoint(1, 1), QPoint(32, 32), QPoint(63, 63)})
@@ -37,9 +37,9 @@ TEST_F(FigureShapeTest, StartsAsAWhiteRectangleWithABlackOutline)
 
 TEST_F(FigureShapeTest, ThickOutlineStaysInsideTheControl)
 {
-    shape_.SetPen(QPen(Qt::blue, 4));
-    shape_.SetBrush(QBrush(Qt::red));
-    const QImage image = Render(shape_);
+    m_shape.SetPen(QPen(Qt::blue, 4));
+    m_shape.SetBrush(QBrush(Qt::red));
+    const QImage image = Render(m_shape);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(image.pixel(i, 32), qRgb(0, 0, 255)) << "left band " << i;
         EXPECT_EQ(image.pixel(64 - i, 32), qRgb(0, 0, 255)) << "right band " << i;
@@ -51,9 +51,9 @@ TEST_F(FigureShapeTest, ThickOutlineStaysInsideTheControl)
 
 TEST_F(FigureShapeTest, WithoutAPenTheFillLeavesTheLastRowAndColumn)
 {
-    shape_.SetPen(Qt::NoPen);
-    shape_.SetBrush(QBrush(Qt::red));
-    const QImage image = Render(shape_);
+    m_shape.SetPen(Qt::NoPen);
+    m_shape.SetBrush(QBrush(Qt::red));
+    const QImage image = Render(m_shape);
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(63, 63), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(64, 10), kBackdrop);
@@ -62,9 +62,9 @@ TEST_F(FigureShapeTest, WithoutAPenTheFillLeavesTheLastRowAndColumn)
 
 TEST_F(FigureShapeTest, SquareLeavesTheSidesOfAWideControlToTheParent)
 {
-    shape_.resize(100, 60);
-    shape_.SetShape(fkSquare);
-    const QImage image = Render(shape_);
+    m_shape.resize(100, 60);
+    m_shape.SetShape(fkSquare);
+    const QImage image = Render(m_shape);
     EXPECT_EQ(image.pixel(19, 30), kBackdrop);
     EXPECT_EQ(image.pixel(20, 30), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(50, 30), qRgb(255, 255, 255));
@@ -74,11 +74,11 @@ TEST_F(FigureShapeTest, SquareLeavesTheSidesOfAWideControlToTheParent)
 
 TEST_F(FigureShapeTest, ApplicationDataDoesNotChangeThePicture)
 {
-    const QImage before = Render(shape_);
-    shape_.SetActive(true);
-    shape_.SetGradientColor(Qt::red);
-    shape_.SetFillDirection(fdRectIn);
-    EXPECT_EQ(Render(shape_), before);
+    const QImage before = Render(m_shape);
+    m_shape.SetActive(true);
+    m_shape.SetGradientColor(Qt::red);
+    m_shape.SetFillDirection(fdRectIn);
+    EXPECT_EQ(Render(m_shape), before);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading.h"
+#include "kyrsim/reading.h"
 
 namespace kyr::sim {
 
@@ -12,7 +12,7 @@ public:
     Reading next() override;
 
 private:
-    Reading reading_;
+    Reading m_reading;
 };
 
 } // namespace kyr::sim

@@ -1,4 +1,4 @@
-#include "drifting_readings.h"
+#include "kyrsim/drifting_readings.h"
 
 #include <algorithm>
 
@@ -17,26 +17,26 @@ constexpr double kRangeTwoAbove = 2.0;   // times the baseline
 } // namespace
 
 DriftingReadings::DriftingReadings(std::uint64_t seed, int monitorNumber, int unitCode)
-    : baseline_((0.6 + 0.2 * monitorNumber) / 1000.0)
-    , unitCode_(unitCode)
+    : m_baseline((0.6 + 0.2 * monitorNumber) / 1000.0)
+    , m_unitCode(unitCode)
 {
     std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(monitorNumber)};
-    random_.seed(sequence);
+    m_random.seed(sequence);
 }
 
 Reading DriftingReadings::next()
 {
-    voltage_ += kVoltagePull * (kCentreVoltage - voltage_) + kVoltageStep * gauss_(random_);
-    spike_ *= kSpikeFade;
-    if (uniform_(random_) < kSpikeChance)
-        spike_ += baseline_ * (1.0 + 2.0 * uniform_(random_));
-    const double curies = std::max(0.0, baseline_ * (1.0 + kActivityNoise * gauss_(random_)) + spike_);
+    m_voltage += kVoltagePull * (kCentreVoltage - m_voltage) + kVoltageStep * m_gauss(m_random);
+    m_spike *= kSpikeFade;
+    if (m_uniform(m_random) < kSpikeChance)
+        m_spike += m_baseline * (1.0 + 2.0 * m_uniform(m_random));
+    const double curies = std::max(0.0, m_baseline * (1.0 + kActivityNoise * m_gauss(m_random)) + m_spike);
 
     Reading reading;
-    reading.voltage = voltage_;
-    reading.range = curies > kRangeTwoAbove * baseline_ ? 2 : 1;
-    reading.activity = unitCode_ == 1 ? curies * kBecquerelPerCurie : curies;
-    reading.unitCode = unitCode_;
+    reading.voltage = m_voltage;
+    reading.range = curies > kRangeTwoAbove * m_baseline ? 2 : 1;
+    reading.activity = m_unitCode == 1 ? curies * kBecquerelPerCurie : curies;
+    reading.unitCode = m_unitCode;
     return reading;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading.h"
+#include "kyrsim/reading.h"
 
 #include <cstdint>
 #include <random>
@@ -16,16 +16,16 @@ public:
     DriftingReadings(std::uint64_t seed, int monitorNumber, int unitCode);
     Reading next() override;
 
-    double baselineCuries() const { return baseline_; }
+    double baselineCuries() const { return m_baseline; }
 
 private:
-    std::mt19937_64 random_;
-    std::normal_distribution<double> gauss_{0.0, 1.0};
-    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-    double baseline_;      // Ci/m³
-    double voltage_ = 1.0; // V
-    double spike_ = 0.0;   // Ci/m³ above the baseline, fading
-    int unitCode_;
+    std::mt19937_64 m_random;
+    std::normal_distribution<double> m_gauss{0.0, 1.0};
+    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
+    double m_baseline;      // Ci/m³
+    double m_voltage = 1.0; // V
+    double m_spike = 0.0;   // Ci/m³ above the baseline, fading
+    int m_unitCode;
 };
 
 } // namespace kyr::sim

@@ -1,4 +1,4 @@
-#include "endpoint.h"
+#include "kyrsim/endpoint.h"
 
 namespace kyr::sim {
 

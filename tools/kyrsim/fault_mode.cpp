@@ -1,4 +1,4 @@
-#include "fault_mode.h"
+#include "kyrsim/fault_mode.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "http_request.h"
+#include "kyrsim/http_request.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "sim_options.h"
-#include "simulator.h"
-#include "termination_watcher.h"
+#include "kyrsim/sim_options.h"
+#include "kyrsim/simulator.h"
+#include "kyrsim/termination_watcher.h"
 
 #include <QCoreApplication>
 

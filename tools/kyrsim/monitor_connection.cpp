@@ -1,4 +1,4 @@
-#include "monitor_connection.h"
+#include "kyrsim/monitor_connection.h"
 
 #include <QTcpSocket>
 
@@ -14,23 +14,23 @@ constexpr qsizetype kMaxPendingInput = 4 * kMaxRequestHead;
 
 MonitorConnection::MonitorConnection(QTcpSocket *socket, Responder responder, QObject *parent)
     : QObject(parent)
-    , socket_(socket)
-    , responder_(std::move(responder))
+    , m_socket(socket)
+    , m_responder(std::move(responder))
 {
-    socket_->setParent(this);
-    dripTimer_.setInterval(kDripIntervalMs);
-    connect(&dripTimer_, &QTimer::timeout, this, &MonitorConnection::dripNextByte);
-    connect(socket_, &QTcpSocket::readyRead, this, &MonitorConnection::readInput);
-    connect(socket_, &QTcpSocket::bytesWritten, this, &MonitorConnection::continueAfterWrite);
-    connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    m_socket->setParent(this);
+    m_dripTimer.setInterval(kDripIntervalMs);
+    connect(&m_dripTimer, &QTimer::timeout, this, &MonitorConnection::dripNextByte);
+    connect(m_socket, &QTcpSocket::readyRead, this, &MonitorConnection::readInput);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &MonitorConnection::continueAfterWrite);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     readInput();
 }
 
 void MonitorConnection::readInput()
 {
-    input_ += socket_->readAll();
-    if (input_.size() > kMaxPendingInput) {
-        socket_->abort();
+    m_input += m_socket->readAll();
+    if (m_input.size() > kMaxPendingInput) {
+        m_socket->abort();
         return;
     }
     answerNextRequest();
@@ -38,22 +38,22 @@ void MonitorConnection::readInput()
 
 void MonitorConnection::answerNextRequest()
 {
-    if (answering_)
+    if (m_answering)
         return;
-    const RequestParse request = takeRequestHead(input_);
+    const RequestParse request = takeRequestHead(m_input);
     if (request.status == RequestParse::Status::Incomplete)
         return;
 
-    answering_ = true;
-    const Reply reply = responder_(request);
-    closeAfter_ = reply.closeAfter || !request.head.keepAlive;
+    m_answering = true;
+    const Reply reply = m_responder(request);
+    m_closeAfter = reply.closeAfter || !request.head.keepAlive;
     switch (reply.delivery) {
     case Reply::Delivery::AtOnce:
-        socket_->write(reply.bytes);
+        m_socket->write(reply.bytes);
         break;
     case Reply::Delivery::Drip:
-        dripRemainder_ = reply.bytes;
-        dripTimer_.start();
+        m_dripRemainder = reply.bytes;
+        m_dripTimer.start();
         dripNextByte();
         break;
     case Reply::Delivery::Never:
@@ -63,21 +63,21 @@ void MonitorConnection::answerNextRequest()
 
 void MonitorConnection::dripNextByte()
 {
-    socket_->write(dripRemainder_.first(1));
-    dripRemainder_.remove(0, 1);
-    if (dripRemainder_.isEmpty())
-        dripTimer_.stop();
+    m_socket->write(m_dripRemainder.first(1));
+    m_dripRemainder.remove(0, 1);
+    if (m_dripRemainder.isEmpty())
+        m_dripTimer.stop();
 }
 
 void MonitorConnection::continueAfterWrite()
 {
-    if (!dripRemainder_.isEmpty() || socket_->bytesToWrite() > 0)
+    if (!m_dripRemainder.isEmpty() || m_socket->bytesToWrite() > 0)
         return;
-    if (closeAfter_) {
-        socket_->disconnectFromHost(); // answering_ stays set: nothing more is answered
+    if (m_closeAfter) {
+        m_socket->disconnectFromHost(); // m_answering stays set: nothing more is answered
         return;
     }
-    answering_ = false;
+    m_answering = false;
     answerNextRequest();
 }
 

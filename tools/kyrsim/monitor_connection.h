@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http_request.h"
-#include "replies.h"
+#include "kyrsim/http_request.h"
+#include "kyrsim/replies.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -30,13 +30,13 @@ private:
     void dripNextByte();
     void continueAfterWrite();
 
-    QTcpSocket *socket_;
-    Responder responder_;
-    QByteArray input_;
-    QByteArray dripRemainder_;
-    QTimer dripTimer_;
-    bool answering_ = false; // a reply is on its way (or, for a hanging monitor, never comes)
-    bool closeAfter_ = false;
+    QTcpSocket *m_socket;
+    Responder m_responder;
+    QByteArray m_input;
+    QByteArray m_dripRemainder;
+    QTimer m_dripTimer;
+    bool m_answering = false; // a reply is on its way (or, for a hanging monitor, never comes)
+    bool m_closeAfter = false;
 };
 
 } // namespace kyr::sim

@@ -1,45 +1,45 @@
-#include "monitor_server.h"
+#include "kyrsim/monitor_server.h"
 
-#include "monitor_connection.h"
+#include "kyrsim/monitor_connection.h"
 
 namespace kyr::sim {
 
 MonitorServer::MonitorServer(int number, const MonitorConfig &config, std::unique_ptr<ReadingSource> readings,
                              std::uint64_t seed, QObject *parent)
     : QObject(parent)
-    , number_(number)
-    , config_(config)
-    , readings_(std::move(readings))
+    , m_number(number)
+    , m_config(config)
+    , m_readings(std::move(readings))
 {
     std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(number)};
-    random_.seed(sequence);
-    connect(&server_, &QTcpServer::newConnection, this, &MonitorServer::acceptConnections);
+    m_random.seed(sequence);
+    connect(&m_server, &QTcpServer::newConnection, this, &MonitorServer::acceptConnections);
 }
 
 std::optional<QString> MonitorServer::start()
 {
-    const bool absent = config_.fault == FaultMode::Absent;
-    const bool bound = absent ? heldPort_.bind(config_.address, config_.port) : server_.listen(config_.address, config_.port);
+    const bool absent = m_config.fault == FaultMode::Absent;
+    const bool bound = absent ? m_heldPort.bind(m_config.address, m_config.port) : m_server.listen(m_config.address, m_config.port);
     if (!bound) {
         return QStringLiteral("monitor %1: cannot use %2:%3: %4")
-            .arg(number_)
-            .arg(config_.address.toString())
-            .arg(config_.port)
-            .arg(absent ? heldPort_.errorString() : server_.errorString());
+            .arg(m_number)
+            .arg(m_config.address.toString())
+            .arg(m_config.port)
+            .arg(absent ? m_heldPort.errorString() : m_server.errorString());
     }
-    clock_.start();
+    m_clock.start();
     return std::nullopt;
 }
 
 Endpoint MonitorServer::endpoint() const
 {
-    const bool listening = server_.isListening();
-    return {number_, config_.address, listening ? server_.serverPort() : heldPort_.localPort(), listening};
+    const bool listening = m_server.isListening();
+    return {m_number, m_config.address, listening ? m_server.serverPort() : m_heldPort.localPort(), listening};
 }
 
 void MonitorServer::acceptConnections()
 {
-    while (QTcpSocket *socket = server_.nextPendingConnection())
+    while (QTcpSocket *socket = m_server.nextPendingConnection())
         new MonitorConnection(socket, [this](const RequestParse &request) { return replyTo(request); }, this);
 }
 
@@ -51,16 +51,16 @@ Reply MonitorServer::replyTo(const RequestParse &request)
         return errorReply(RequestError::NotFound);
     if (request.head.method != "GET")
         return errorReply(RequestError::MethodNotAllowed);
-    return documentReply(config_.fault, currentReading(), number_, random_);
+    return documentReply(m_config.fault, currentReading(), m_number, m_random);
 }
 
 // A monitor measures once a second; every request within a second sees the same reading.
 Reading MonitorServer::currentReading()
 {
-    const qint64 due = clock_.elapsed() / 1000 + 1;
-    for (; readingsTaken_ < due; ++readingsTaken_)
-        reading_ = readings_->next();
-    return reading_;
+    const qint64 due = m_clock.elapsed() / 1000 + 1;
+    for (; m_readingsTaken < due; ++m_readingsTaken)
+        m_reading = m_readings->next();
+    return m_reading;
 }
 
 } // namespace kyr::sim

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "endpoint.h"
-#include "http_request.h"
-#include "reading.h"
-#include "replies.h"
-#include "sim_options.h"
+#include "kyrsim/endpoint.h"
+#include "kyrsim/http_request.h"
+#include "kyrsim/reading.h"
+#include "kyrsim/replies.h"
+#include "kyrsim/sim_options.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -37,15 +37,15 @@ private:
     Reply replyTo(const RequestParse &request);
     Reading currentReading();
 
-    int number_;
-    MonitorConfig config_;
-    std::unique_ptr<ReadingSource> readings_;
-    std::mt19937_64 random_;
-    QTcpServer server_;
-    QTcpSocket heldPort_; // bound but never listening, for an absent monitor
-    QElapsedTimer clock_;
-    qint64 readingsTaken_ = 0;
-    Reading reading_;
+    int m_number;
+    MonitorConfig m_config;
+    std::unique_ptr<ReadingSource> m_readings;
+    std::mt19937_64 m_random;
+    QTcpServer m_server;
+    QTcpSocket m_heldPort; // bound but never listening, for an absent monitor
+    QElapsedTimer m_clock;
+    qint64 m_readingsTaken = 0;
+    Reading m_reading;
 };
 
 } // namespace kyr::sim

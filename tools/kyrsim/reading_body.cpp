@@ -1,4 +1,4 @@
-#include "reading_body.h"
+#include "kyrsim/reading_body.h"
 
 namespace kyr::sim {
 

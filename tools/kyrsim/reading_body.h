@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading.h"
+#include "kyrsim/reading.h"
 
 #include <QByteArray>
 

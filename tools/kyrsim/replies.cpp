@@ -1,6 +1,6 @@
-#include "replies.h"
+#include "kyrsim/replies.h"
 
-#include "reading_body.h"
+#include "kyrsim/reading_body.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fault_mode.h"
-#include "reading.h"
+#include "kyrsim/fault_mode.h"
+#include "kyrsim/reading.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "sim_options.h"
+#include "kyrsim/sim_options.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fault_mode.h"
+#include "kyrsim/fault_mode.h"
 
 #include <QHostAddress>
 #include <QString>

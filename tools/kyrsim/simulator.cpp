@@ -1,8 +1,8 @@
-#include "simulator.h"
+#include "kyrsim/simulator.h"
 
-#include "constant_readings.h"
-#include "drifting_readings.h"
-#include "monitor_server.h"
+#include "kyrsim/constant_readings.h"
+#include "kyrsim/drifting_readings.h"
+#include "kyrsim/monitor_server.h"
 
 #include <random>
 
@@ -32,16 +32,16 @@ Simulator::Simulator(const SimOptions &options, QObject *parent)
     for (std::size_t i = 0; i < options.monitors.size(); ++i) {
         const int number = int(i) + 1;
         const MonitorConfig &config = options.monitors[i];
-        monitors_.push_back(new MonitorServer(number, config, readingSource(options, seed, number, config.unitCode), seed, this));
+        m_monitors.push_back(new MonitorServer(number, config, readingSource(options, seed, number, config.unitCode), seed, this));
     }
 }
 
 std::optional<QString> Simulator::start()
 {
-    for (MonitorServer *monitor : monitors_) {
+    for (MonitorServer *monitor : m_monitors) {
         if (auto error = monitor->start()) {
-            qDeleteAll(monitors_);
-            monitors_.clear();
+            qDeleteAll(m_monitors);
+            m_monitors.clear();
             return error;
         }
     }
@@ -51,7 +51,7 @@ std::optional<QString> Simulator::start()
 std::vector<Endpoint> Simulator::endpoints() const
 {
     std::vector<Endpoint> endpoints;
-    for (const MonitorServer *monitor : monitors_)
+    for (const MonitorServer *monitor : m_monitors)
         endpoints.push_back(monitor->endpoint());
     return endpoints;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "endpoint.h"
-#include "sim_options.h"
+#include "kyrsim/endpoint.h"
+#include "kyrsim/sim_options.h"
 
 #include <QObject>
 
@@ -25,7 +25,7 @@ public:
     std::vector<Endpoint> endpoints() const;
 
 private:
-    std::vector<MonitorServer *> monitors_;
+    std::vector<MonitorServer *> m_monitors;
 };
 
 } // namespace kyr::sim

@@ -1,4 +1,4 @@
-#include "termination_watcher.h"
+#include "kyrsim/termination_watcher.h"
 
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -17,22 +17,22 @@ sigset_t blockTerminationSignals()
 
 TerminationWatcher::TerminationWatcher(const sigset_t &blocked, QObject *parent)
     : QObject(parent)
-    , descriptor_(signalfd(-1, &blocked, SFD_NONBLOCK | SFD_CLOEXEC))
-    , notifier_(descriptor_, QSocketNotifier::Read)
+    , m_descriptor(signalfd(-1, &blocked, SFD_NONBLOCK | SFD_CLOEXEC))
+    , m_notifier(m_descriptor, QSocketNotifier::Read)
 {
-    connect(&notifier_, &QSocketNotifier::activated, this, &TerminationWatcher::readSignal);
+    connect(&m_notifier, &QSocketNotifier::activated, this, &TerminationWatcher::readSignal);
 }
 
 TerminationWatcher::~TerminationWatcher()
 {
-    notifier_.setEnabled(false);
-    ::close(descriptor_);
+    m_notifier.setEnabled(false);
+    ::close(m_descriptor);
 }
 
 void TerminationWatcher::readSignal()
 {
     signalfd_siginfo info;
-    if (::read(descriptor_, &info, sizeof info) == sizeof info)
+    if (::read(m_descriptor, &info, sizeof info) == sizeof info)
         emit terminationRequested();
 }
 

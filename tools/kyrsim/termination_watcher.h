@@ -25,8 +25,8 @@ signals:
 private:
     void readSignal();
 
-    int descriptor_;
-    QSocketNotifier notifier_;
+    int m_descriptor;
+    QSocketNotifier m_notifier;
 };
 
 } // namespace kyr::sim

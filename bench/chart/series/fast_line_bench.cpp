@@ -1,6 +1,6 @@
 // The voltage chart's lines: four fast line series of a day of one-second points each, noisy,
 // drawn with two-pixel pens into a 1121 x 569 picture through the canvas and linear axes.
-#include "line_image.h"
+#include "support/line_image.h"
 
 #include "chart/canvas/chart_pen.h"
 #include "chart/series/fast_line_series.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_canvas.h"
+#include "chart/canvas/chart_canvas.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 // Clipping of the canvas. Clips do not nest: one slot keeps the clip that was in force before the
 // last clip call, and RemoveClip puts it back (or removes all clipping when there was none).
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
 #include <QPainter>
 #include <QPainterPath>

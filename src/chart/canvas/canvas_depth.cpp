@@ -1,5 +1,5 @@
 // The depth-aware primitives: each projects its points and draws the 2D shape.
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,9 +1,9 @@
 // Gradient fills of the canvas: at most 256 bands, each a solid fill in a colour interpolated with
 // MulDiv rounding.
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
-#include "copy_mode_scope.h"
-#include "mul_div.h"
+#include "chart/canvas/copy_mode_scope.h"
+#include "chart/canvas/mul_div.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "canvas_projection.h"
+#include "chart/canvas/canvas_projection.h"
 
-#include "view_3d_options.h"
+#include "chart/canvas/view_3d_options.h"
 
 #include <algorithm>
 #include <cmath>

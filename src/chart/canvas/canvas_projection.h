@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rect.h"
+#include "chart/canvas/rect.h"
 
 #include <QPoint>
 

@@ -1,8 +1,8 @@
 // Lines, outlines and filled shapes of the canvas.
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
-#include "copy_mode_scope.h"
-#include "direct_line_drawer.h"
+#include "chart/canvas/copy_mode_scope.h"
+#include "chart/canvas/direct_line_drawer.h"
 
 #include <QPainter>
 

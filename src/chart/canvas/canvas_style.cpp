@@ -1,9 +1,9 @@
 // The canvas's current pen, brush, font and background, and how style objects set them.
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
-#include "chart_brush.h"
-#include "chart_font.h"
-#include "chart_pen.h"
+#include "chart/canvas/chart_brush.h"
+#include "chart/canvas/chart_font.h"
+#include "chart/canvas/chart_pen.h"
 
 #include <QPaintDevice>
 #include <QPainter>

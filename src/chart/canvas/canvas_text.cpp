@@ -1,8 +1,8 @@
 // Text output and measuring of the canvas.
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
-#include "chart_font.h"
-#include "copy_mode_scope.h"
+#include "chart/canvas/chart_font.h"
+#include "chart/canvas/copy_mode_scope.h"
 
 #include <QFontMetrics>
 #include <QPainter>

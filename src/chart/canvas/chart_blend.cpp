@@ -1,6 +1,6 @@
-#include "chart_blend.h"
+#include "chart/canvas/chart_blend.h"
 
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "chart_brush.h"
+#include "chart/canvas/chart_brush.h"
 
 namespace kyr {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas_enums.h"
-#include "chart_style_object.h"
-#include "color.h"
+#include "chart/canvas/canvas_enums.h"
+#include "chart/canvas/chart_style_object.h"
+#include "chart/canvas/color.h"
 
 #include <QImage>
 

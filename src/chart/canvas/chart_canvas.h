@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas_enums.h"
-#include "color.h"
-#include "rect.h"
+#include "chart/canvas/canvas_enums.h"
+#include "chart/canvas/color.h"
+#include "chart/canvas/rect.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,8 +1,8 @@
 // Surfaces, the off-screen buffer and the frames of the canvas.
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
-#include "chart_font.h"
-#include "repaint_target.h"
+#include "chart/canvas/chart_font.h"
+#include "chart/canvas/repaint_target.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas_3d.h"
-#include "canvas_projection.h"
+#include "chart/canvas/canvas_3d.h"
+#include "chart/canvas/canvas_projection.h"
 
 #include <QFont>
 #include <QImage>

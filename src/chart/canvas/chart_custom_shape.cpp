@@ -1,7 +1,7 @@
-#include "chart_custom_shape.h"
+#include "chart/canvas/chart_custom_shape.h"
 
-#include "chart_blend.h"
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_blend.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
 #include <algorithm>
 #include <array>

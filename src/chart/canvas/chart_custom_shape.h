@@ -1,13 +1,13 @@
 #pragma once
 
-#include "canvas_enums.h"
-#include "chart_brush.h"
-#include "chart_font.h"
-#include "chart_gradient.h"
-#include "chart_pen.h"
-#include "chart_style_object.h"
-#include "color.h"
-#include "rect.h"
+#include "chart/canvas/canvas_enums.h"
+#include "chart/canvas/chart_brush.h"
+#include "chart/canvas/chart_font.h"
+#include "chart/canvas/chart_gradient.h"
+#include "chart/canvas/chart_pen.h"
+#include "chart/canvas/chart_style_object.h"
+#include "chart/canvas/color.h"
+#include "chart/canvas/rect.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "chart_font.h"
+#include "chart/canvas/chart_font.h"
 
 namespace kyr {
 

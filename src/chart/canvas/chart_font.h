@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas_enums.h"
-#include "chart_pen.h"
-#include "chart_shadow.h"
-#include "chart_style_object.h"
-#include "color.h"
+#include "chart/canvas/canvas_enums.h"
+#include "chart/canvas/chart_pen.h"
+#include "chart/canvas/chart_shadow.h"
+#include "chart/canvas/chart_style_object.h"
+#include "chart/canvas/color.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "chart_gradient.h"
+#include "chart/canvas/chart_gradient.h"
 
-#include "chart_canvas_3d.h"
+#include "chart/canvas/chart_canvas_3d.h"
 
 namespace kyr {
 

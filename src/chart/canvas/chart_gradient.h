@@ -1,9 +1,9 @@
 #pragma once
 
-#include "canvas_enums.h"
-#include "chart_style_object.h"
-#include "color.h"
-#include "rect.h"
+#include "chart/canvas/canvas_enums.h"
+#include "chart/canvas/chart_style_object.h"
+#include "chart/canvas/color.h"
+#include "chart/canvas/rect.h"
 
 namespace kyr {
 

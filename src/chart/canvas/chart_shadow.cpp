@@ -1,4 +1,4 @@
-#include "chart_shadow.h"
+#include "chart/canvas/chart_shadow.h"
 
 namespace kyr {
 

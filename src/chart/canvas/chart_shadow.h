@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart_style_object.h"
-#include "color.h"
+#include "chart/canvas/chart_style_object.h"
+#include "chart/canvas/color.h"
 
 namespace kyr {
 

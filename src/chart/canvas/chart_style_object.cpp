@@ -1,6 +1,6 @@
-#include "chart_style_object.h"
+#include "chart/canvas/chart_style_object.h"
 
-#include "property_copy.h"
+#include "chart/canvas/property_copy.h"
 
 namespace kyr {
 

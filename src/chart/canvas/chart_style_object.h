@@ -1,6 +1,6 @@
 #pragma once
 
-#include "repaint_target.h"
+#include "chart/canvas/repaint_target.h"
 
 #include <QObject>
 

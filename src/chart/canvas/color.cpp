@@ -1,4 +1,4 @@
-#include "color.h"
+#include "chart/canvas/color.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "direct_line_drawer.h"
+#include "chart/canvas/direct_line_drawer.h"
 
 #include <QImage>
 #include <QPaintEngine>

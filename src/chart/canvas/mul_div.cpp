@@ -1,4 +1,4 @@
-#include "mul_div.h"
+#include "chart/canvas/mul_div.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "property_copy.h"
+#include "chart/canvas/property_copy.h"
 
 #include <QMetaProperty>
 #include <QObject>

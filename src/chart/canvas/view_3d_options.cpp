@@ -1,4 +1,4 @@
-#include "view_3d_options.h"
+#include "chart/canvas/view_3d_options.h"
 
 namespace kyr {
 

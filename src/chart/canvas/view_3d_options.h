@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_style_object.h"
+#include "chart/canvas/chart_style_object.h"
 
 #include <functional>
 

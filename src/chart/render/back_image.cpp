@@ -1,6 +1,6 @@
-#include "back_image.h"
+#include "chart/render/back_image.h"
 
-#include "canvas_clip_scope.h"
+#include "chart/render/canvas_clip_scope.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render_enums.h"
+#include "chart/render/render_enums.h"
 
 #include "chart/canvas/rect.h"
 

@@ -1,4 +1,4 @@
-#include "chart.h"
+#include "chart/render/chart.h"
 
 #include <QMetaProperty>
 

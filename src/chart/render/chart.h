@@ -1,6 +1,6 @@
 #pragma once
 
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
 #include "chart/canvas/chart_gradient.h"
 #include "chart/canvas/view_3d_options.h"

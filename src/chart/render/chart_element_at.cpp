@@ -1,5 +1,5 @@
 // Which element of a chart lies under a point.
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
 #include "chart/series/chart_series.h"
 #include "chart/series/series_marks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "custom_chart_legend.h"
+#include "chart/render/custom_chart_legend.h"
 
 namespace kyr {
 

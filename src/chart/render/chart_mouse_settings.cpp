@@ -1,4 +1,4 @@
-#include "chart_mouse_settings.h"
+#include "chart/render/chart_mouse_settings.h"
 
 namespace kyr {
 namespace {

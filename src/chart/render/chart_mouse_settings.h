@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zoom_enums.h"
+#include "chart/render/zoom_enums.h"
 
 namespace kyr {
 

@@ -1,4 +1,4 @@
-#include "chart_paging.h"
+#include "chart/render/chart_paging.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "chart_title.h"
+#include "chart/render/chart_title.h"
 
-#include "custom_chart_panel.h"
+#include "chart/render/custom_chart_panel.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 

@@ -1,4 +1,4 @@
-#include "chart_wall.h"
+#include "chart/render/chart_wall.h"
 
 namespace kyr {
 

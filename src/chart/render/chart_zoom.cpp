@@ -1,4 +1,4 @@
-#include "chart_zoom.h"
+#include "chart/render/chart_zoom.h"
 
 namespace kyr {
 

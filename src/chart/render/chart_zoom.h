@@ -1,8 +1,8 @@
 #pragma once
 
-#include "render_enums.h"
-#include "zoom_enums.h"
-#include "zoom_panning.h"
+#include "chart/render/render_enums.h"
+#include "chart/render/zoom_enums.h"
+#include "chart/render/zoom_panning.h"
 
 #include "chart/canvas/chart_brush.h"
 #include "chart/canvas/chart_pen.h"

@@ -1,4 +1,4 @@
-#include "cursor_ids.h"
+#include "chart/render/cursor_ids.h"
 
 #include <array>
 #include <utility>

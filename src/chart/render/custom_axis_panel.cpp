@@ -1,7 +1,7 @@
-#include "custom_axis_panel.h"
+#include "chart/render/custom_axis_panel.h"
 
-#include "canvas_clip_scope.h"
-#include "chart_listener.h"
+#include "chart/render/canvas_clip_scope.h"
+#include "chart/render/chart_listener.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/series/chart_exception.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chart_paging.h"
-#include "chart_tool.h"
-#include "custom_chart_panel_extended.h"
+#include "chart/render/chart_paging.h"
+#include "chart/render/chart_tool.h"
+#include "chart/render/custom_chart_panel_extended.h"
 
 #include "chart/axes/axis_chart.h"
 #include "chart/axes/chart_axes.h"

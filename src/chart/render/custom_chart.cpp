@@ -1,6 +1,6 @@
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
-#include "legend_text.h"
+#include "chart/render/legend_text.h"
 
 #include "chart/canvas/view_3d_options.h"
 #include "chart/series/chart_series.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "chart_element.h"
-#include "chart_legend.h"
-#include "chart_mouse_events.h"
-#include "chart_title.h"
-#include "chart_wall.h"
-#include "custom_axis_panel.h"
-#include "saved_axis_state.h"
+#include "chart/render/chart_element.h"
+#include "chart/render/chart_legend.h"
+#include "chart/render/chart_mouse_events.h"
+#include "chart/render/chart_title.h"
+#include "chart/render/chart_wall.h"
+#include "chart/render/custom_axis_panel.h"
+#include "chart/render/saved_axis_state.h"
 
 #include <QCursor>
 

@@ -1,8 +1,8 @@
-#include "custom_chart_legend.h"
+#include "chart/render/custom_chart_legend.h"
 
-#include "custom_chart.h"
-#include "legend_exception.h"
-#include "legend_text.h"
+#include "chart/render/custom_chart.h"
+#include "chart/render/legend_exception.h"
+#include "chart/render/legend_text.h"
 
 #include "chart/series/chart_series.h"
 

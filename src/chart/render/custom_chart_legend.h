@@ -1,7 +1,7 @@
 #pragma once
 
-#include "legend_enums.h"
-#include "legend_symbol.h"
+#include "chart/render/legend_enums.h"
+#include "chart/render/legend_symbol.h"
 
 #include "chart/canvas/chart_custom_shape.h"
 #include "chart/canvas/chart_pen.h"

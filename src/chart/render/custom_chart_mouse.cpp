@@ -1,11 +1,11 @@
 // How a chart answers the mouse: click events, the start and end of zoom and scroll drags, the
 // wheel and the cursor.
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
-#include "chart_listener.h"
-#include "chart_mouse_settings.h"
-#include "cursor_ids.h"
-#include "mouse_input.h"
+#include "chart/render/chart_listener.h"
+#include "chart/render/chart_mouse_settings.h"
+#include "chart/render/cursor_ids.h"
+#include "chart/render/mouse_input.h"
 
 #include "chart/series/chart_series.h"
 

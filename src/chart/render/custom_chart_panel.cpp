@@ -1,7 +1,7 @@
-#include "custom_chart_panel.h"
+#include "chart/render/custom_chart_panel.h"
 
-#include "chart_listener.h"
-#include "plot_area.h"
+#include "chart/render/chart_listener.h"
+#include "chart/render/plot_area.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/view_3d_options.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chart_margins.h"
-#include "custom_panel_no_caption.h"
-#include "depth_sizes.h"
-#include "print_layout.h"
+#include "chart/render/chart_margins.h"
+#include "chart/render/custom_panel_no_caption.h"
+#include "chart/render/depth_sizes.h"
+#include "chart/render/print_layout.h"
 
 #include "chart/canvas/canvas_enums.h"
 #include "chart/canvas/color.h"

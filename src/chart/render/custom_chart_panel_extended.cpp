@@ -1,7 +1,7 @@
-#include "custom_chart_panel_extended.h"
+#include "chart/render/custom_chart_panel_extended.h"
 
-#include "back_image.h"
-#include "panel_bevels.h"
+#include "chart/render/back_image.h"
+#include "chart/render/panel_bevels.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_gradient.h"

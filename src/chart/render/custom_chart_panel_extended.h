@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chart_zoom.h"
-#include "custom_chart_panel.h"
-#include "render_enums.h"
-#include "zoom_panning.h"
+#include "chart/render/chart_zoom.h"
+#include "chart/render/custom_chart_panel.h"
+#include "chart/render/render_enums.h"
+#include "chart/render/zoom_panning.h"
 
 #include <QImage>
 

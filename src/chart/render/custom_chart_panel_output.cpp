@@ -1,7 +1,7 @@
 // The chart panel's pictures for other targets than its window: bitmaps, recorded pictures and
 // scaled device pages.
 
-#include "custom_chart_panel.h"
+#include "chart/render/custom_chart_panel.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/mul_div.h"

@@ -1,5 +1,5 @@
 // Titles and legend taking their room from the plot area, and those drawn over the series.
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/series/chart_series.h"

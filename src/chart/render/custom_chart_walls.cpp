@@ -1,7 +1,7 @@
 // The walls of a chart and the background picture inside its plot area.
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
-#include "wall_painting.h"
+#include "chart/render/wall_painting.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/view_3d_options.h"

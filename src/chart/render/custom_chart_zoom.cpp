@@ -1,8 +1,8 @@
 // Zooming and scrolling a chart: the zoom rectangle, the axis ranges a zoom or a scroll step
 // gives, and the axis state that undoing brings back.
-#include "custom_chart.h"
+#include "chart/render/custom_chart.h"
 
-#include "panel_brush.h"
+#include "chart/render/panel_brush.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 

@@ -1,4 +1,4 @@
-#include "custom_panel_no_caption.h"
+#include "chart/render/custom_panel_no_caption.h"
 
 #include <QEvent>
 

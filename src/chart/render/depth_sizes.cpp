@@ -1,4 +1,4 @@
-#include "depth_sizes.h"
+#include "chart/render/depth_sizes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "legend_check_box.h"
+#include "chart/render/legend_check_box.h"
 
-#include "legend_geometry.h"
+#include "chart/render/legend_geometry.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 

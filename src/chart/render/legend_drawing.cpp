@@ -1,10 +1,10 @@
 // Layout and drawing of the legend.
-#include "custom_chart_legend.h"
+#include "chart/render/custom_chart_legend.h"
 
-#include "custom_chart.h"
-#include "legend_check_box.h"
-#include "legend_geometry.h"
-#include "legend_text.h"
+#include "chart/render/custom_chart.h"
+#include "chart/render/legend_check_box.h"
+#include "chart/render/legend_geometry.h"
+#include "chart/render/legend_text.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/series/chart_series.h"

@@ -1,4 +1,4 @@
-#include "legend_geometry.h"
+#include "chart/render/legend_geometry.h"
 
 #include "chart/canvas/mul_div.h"
 

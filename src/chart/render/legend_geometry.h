@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legend_enums.h"
+#include "chart/render/legend_enums.h"
 
 #include "chart/canvas/rect.h"
 

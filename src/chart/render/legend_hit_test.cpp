@@ -1,5 +1,5 @@
 // Which legend item lies under a point, by the layout of the last drawing.
-#include "custom_chart_legend.h"
+#include "chart/render/custom_chart_legend.h"
 
 #include "chart/series/chart_series.h"
 

@@ -1,4 +1,4 @@
-#include "legend_symbol.h"
+#include "chart/render/legend_symbol.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "legend_text.h"
+#include "chart/render/legend_text.h"
 
 namespace kyr {
 

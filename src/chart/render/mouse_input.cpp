@@ -1,4 +1,4 @@
-#include "mouse_input.h"
+#include "chart/render/mouse_input.h"
 
 namespace kyr {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render_enums.h"
-#include "zoom_enums.h"
+#include "chart/render/render_enums.h"
+#include "chart/render/zoom_enums.h"
 
 #include <Qt>
 

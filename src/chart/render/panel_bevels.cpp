@@ -1,4 +1,4 @@
-#include "panel_bevels.h"
+#include "chart/render/panel_bevels.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 

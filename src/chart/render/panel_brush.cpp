@@ -1,4 +1,4 @@
-#include "panel_brush.h"
+#include "chart/render/panel_brush.h"
 
 #include "chart/canvas/chart_brush.h"
 #include "chart/canvas/chart_canvas_3d.h"

@@ -1,4 +1,4 @@
-#include "plot_area.h"
+#include "chart/render/plot_area.h"
 
 #include "chart/canvas/mul_div.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart_margins.h"
+#include "chart/render/chart_margins.h"
 
 #include "chart/canvas/rect.h"
 

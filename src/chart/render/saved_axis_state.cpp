@@ -1,4 +1,4 @@
-#include "saved_axis_state.h"
+#include "chart/render/saved_axis_state.h"
 
 #include "chart/axes/chart_axis.h"
 

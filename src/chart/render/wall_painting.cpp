@@ -1,7 +1,7 @@
-#include "wall_painting.h"
+#include "chart/render/wall_painting.h"
 
-#include "chart_wall.h"
-#include "panel_brush.h"
+#include "chart/render/chart_wall.h"
+#include "chart/render/panel_brush.h"
 
 #include "chart/canvas/chart_blend.h"
 #include "chart/canvas/chart_canvas_3d.h"

@@ -1,4 +1,4 @@
-#include "zoom_panning.h"
+#include "chart/render/zoom_panning.h"
 
 #include <utility>
 

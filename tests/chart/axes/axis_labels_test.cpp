@@ -1,6 +1,6 @@
 // Label steps and which values get labels, with their texts.
 #include "fake_axis_chart.h"
-#include "../../platform/qstring_printer.h"
+#include "support/qt_printers.h"
 
 #include "chart/axes/axis_limits.h"
 #include "chart/axes/chart_depth_axis.h"

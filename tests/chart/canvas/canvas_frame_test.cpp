@@ -1,7 +1,7 @@
 // The off-screen buffer and its frames, clipping and see-through blending.
 #include "canvas_test_support.h"
-#include "chart_blend.h"
-#include "chart_brush.h"
+#include "chart/canvas/chart_blend.h"
+#include "chart/canvas/chart_brush.h"
 
 #include <QPicture>
 

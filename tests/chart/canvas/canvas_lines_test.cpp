@@ -1,7 +1,7 @@
 // Pixel rules of lines, outlines and fills, pen variants and raster modes.
 #include "canvas_test_support.h"
-#include "chart_brush.h"
-#include "chart_pen.h"
+#include "chart/canvas/chart_brush.h"
+#include "chart/canvas/chart_pen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Arcs, pies, ring sectors, pictures, arrows and the depth primitives.
 #include "canvas_test_support.h"
-#include "chart_brush.h"
-#include "view_3d_options.h"
+#include "chart/canvas/chart_brush.h"
+#include "chart/canvas/view_3d_options.h"
 
 #include <numbers>
 

@@ -1,6 +1,6 @@
 // The 3D projection, orthogonal and rotated, against hand-computed points.
 #include "canvas_test_support.h"
-#include "view_3d_options.h"
+#include "chart/canvas/view_3d_options.h"
 
 #include <functional>
 #include <vector>

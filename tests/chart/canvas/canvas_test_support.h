@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chart_canvas_3d.h"
-#include "color.h"
-#include "repaint_target.h"
+#include "chart/canvas/chart_canvas_3d.h"
+#include "chart/canvas/color.h"
+#include "chart/canvas/repaint_target.h"
 
 #include <QImage>
 #include <QMetaEnum>

@@ -1,8 +1,8 @@
 // Text placement, rotation, shadow, outline and measuring, checked through measured bounding boxes
 // rather than font-dependent pixels.
 #include "canvas_test_support.h"
-#include "chart_font.h"
-#include "view_3d_options.h"
+#include "chart/canvas/chart_font.h"
+#include "chart/canvas/view_3d_options.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 // Framed shapes: shadow, fill or gradient, frame, bevel, rotated outline and transparency.
 #include "canvas_test_support.h"
-#include "chart_custom_shape.h"
+#include "chart/canvas/chart_custom_shape.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Gradient bands probed as pixels.
 #include "canvas_test_support.h"
-#include "chart_gradient.h"
+#include "chart/canvas/chart_gradient.h"
 
 #include <QMetaEnum>
 

@@ -1,11 +1,11 @@
 #include "canvas_test_support.h"
-#include "chart_brush.h"
-#include "chart_custom_shape.h"
-#include "chart_font.h"
-#include "chart_gradient.h"
-#include "chart_pen.h"
-#include "chart_shadow.h"
-#include "view_3d_options.h"
+#include "chart/canvas/chart_brush.h"
+#include "chart/canvas/chart_custom_shape.h"
+#include "chart/canvas/chart_font.h"
+#include "chart/canvas/chart_gradient.h"
+#include "chart/canvas/chart_pen.h"
+#include "chart/canvas/chart_shadow.h"
+#include "chart/canvas/view_3d_options.h"
 
 #include <QMetaProperty>
 

@@ -1,6 +1,6 @@
 // A series in its chart: joining and leaving, the colour it picks, its axes, its title,
 // what it tells the chart's listeners, and series that take their points from another.
-#include "fake_series_chart.h"
+#include "support/fake_series_chart.h"
 
 #include "chart/series/chart_exception.h"
 #include "chart/series/series_palette.h"

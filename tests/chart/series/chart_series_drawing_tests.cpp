@@ -1,5 +1,5 @@
 // Which points a series draws, and the texts and boxes of its marks and legend lines.
-#include "fake_series_chart.h"
+#include "support/fake_series_chart.h"
 
 #include "chart/canvas/chart_pen.h"
 

@@ -1,4 +1,4 @@
-#include "fake_series_chart.h"
+#include "support/fake_series_chart.h"
 
 #include "chart/series/chart_exception.h"
 #include "chart/series/series_palette.h"

@@ -1,6 +1,6 @@
 // The fast line draws each pixel column's points as one span: its pictures must equal, pixel
 // for pixel, the pictures of every segment drawn on its own.
-#include "line_image.h"
+#include "support/line_image.h"
 
 #include "chart/series/column_line_renderer.h"
 #include "chart/series/fast_line_series.h"

@@ -1,6 +1,6 @@
 // What a fast line draws, where it stops, what it answers about points under the mouse,
 // and how its pen and its colour follow each other.
-#include "line_image.h"
+#include "support/line_image.h"
 
 #include "chart/canvas/view_3d_options.h"
 #include "chart/series/fast_line_series.h"

@@ -1,6 +1,6 @@
 // The gallery's line series: segments in the colour of the point they lead to, gaps at null
 // points, stairs, the outline under the line, markers, and what the mouse finds.
-#include "line_image.h"
+#include "support/line_image.h"
 
 #include "chart/series/line_series.h"
 

@@ -1,1 +1,0 @@
-# Nothing is built here yet.

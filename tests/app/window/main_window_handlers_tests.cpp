@@ -1,0 +1,81 @@
+// The main window's handlers: the Edit Chart buttons and the poll tick on the reply boxes.
+#include "app/window/chart_editor.h"
+#include "app/window/reply_box.h"
+#include "main_window_fixture.h"
+#include "support/qt_printers.h"
+#include "support/running_simulator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace kyr {
+namespace {
+
+using sim::FaultMode;
+using test::MainWindowTest;
+
+TEST_F(MainWindowTest, EditChartButtonsRunTheEditorOfTheirChartThenFocusTheOuterPages)
+{
+    WriteSettings(QuietDevices());
+    TfrmMain &window = OpenWindow();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (const QString chart : {"ctActKyr1", "ctActKyr2", "ctActKyr3", "ctActKyr4", "ctVoltage"}) {
+        SCOPED_TRACE(chart.toStdString());
+        const auto &editor = Find<TChartEditor>(chart + QStringLiteral("Editor"));
+        EXPECT_EQ(editor.Chart(), &Find(chart));
+
+        Find(QStringLiteral("IPKyr1")).setFocus();
+        Find<QPushButton>(chart + QStringLiteral("Edit")).click();
+        EXPECT_TRUE(Find<QTabWidget>(QStringLiteral("PageControl1")).hasFocus());
+    }
+}
+
+TEST_F(MainWindowTest, PollTickShowsTheRepliesAndTakesTheReadingsFromTheBoxes)
+{
+    sim::test::RunningSimulator simulator(
+        sim::test::constantMonitors({FaultMode::Normal, FaultMode::Absent, FaultMode::NotFound}));
+    ASSERT_FALSE(simulator.startError());
+    Devices devices = QuietDevices();
+    for (int number = 1; number <= 3; ++number) {
+        const sim::Endpoint &monitor = simulator.monitor(number);
+        devices.Device(number).Enabled = 1;
+        devices.Device(number).IPAddress.SetText(monitor.address.toString() + u':' + QString::number(monitor.port));
+    }
+    WriteSettings(devices);
+    TfrmMain &window = OpenWindow();
+    Find<QTimer>(QStringLiteral("GetTimer")).stop(); // the test ticks by itself
+
+    window.GetTimerTimer();
+
+    const QStringList replyLines = Find<TReplyBox>(QStringLiteral("MemoKyr1")).Lines();
+    ASSERT_EQ(replyLines.size(), 5) << replyLines.join(u'|').toStdString();
+    EXPECT_EQ(replyLines[0], QStringLiteral("Device: kyrsim-1"));
+    EXPECT_EQ(window.DeviceTable().Device(1).Voltage, 1.01);
+    EXPECT_EQ(window.DeviceTable().Device(1).Activity, 0.001);
+    EXPECT_EQ(Find<TReplyBox>(QStringLiteral("MemoKyr2")).Lines(), QStringList{QStringLiteral("Connect Error")});
+    EXPECT_EQ(Find<TReplyBox>(QStringLiteral("MemoKyr3")).Lines(), QStringList{QStringLiteral("Get Error")});
+    EXPECT_TRUE(Find<TReplyBox>(QStringLiteral("MemoKyr4")).Lines().isEmpty());
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl_error")).text(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowTest, ErrorTotalGrowsWithItsNumber)
+{
+    WriteSettings(QuietDevices());
+    TfrmMain &window = OpenWindow();
+    const auto &errorTotal = Find<QLabel>(QStringLiteral("lbl_error"));
+
+    window.SetCaption(QStringLiteral("123456"));
+
+    EXPECT_EQ(errorTotal.text(), QStringLiteral("123456"));
+    EXPECT_GE(errorTotal.width(), QFontMetrics(errorTotal.font()).horizontalAdvance(QStringLiteral("123456")));
+}
+
+} // namespace
+} // namespace kyr
