@@ -5,9 +5,9 @@
 #include "app/monitor/devices.h"
 #include "app/monitor/fixed_names.h"
 #include "app/monitor/poll_cycle.h"
-#include "support/fake_poll_view.h"
 #include "net/http_client.h"
 #include "platform/code_page.h"
+#include "support/fake_poll_view.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -106,7 +106,12 @@ void BM_QCustomPlot_FullRepaint(benchmark::State &state)
     }
     SavePicture(charts.Image(), QStringLiteral("QCustomPlot_FullRepaint_%1.png").arg(state.range(0)));
 }
-BENCHMARK(BM_QCustomPlot_FullRepaint)->ArgName("setup")->Arg(Defaults)->Arg(FastPolylines)->Arg(FastPolylinesAliased)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlot_FullRepaint)
+    ->ArgName("setup")
+    ->Arg(Defaults)
+    ->Arg(FastPolylines)
+    ->Arg(FastPolylinesAliased)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_QCustomPlot_Tick(benchmark::State &state)
 {
@@ -116,7 +121,12 @@ void BM_QCustomPlot_Tick(benchmark::State &state)
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
 }
-BENCHMARK(BM_QCustomPlot_Tick)->ArgName("setup")->Arg(Defaults)->Arg(FastPolylines)->Arg(FastPolylinesAliased)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QCustomPlot_Tick)
+    ->ArgName("setup")
+    ->Arg(Defaults)
+    ->Arg(FastPolylines)
+    ->Arg(FastPolylinesAliased)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kyr::bench

@@ -99,8 +99,8 @@ public:
     QtCharts() : m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
     {
         for (int line = 0; line < LineCount; ++line)
-            m_activity[std::size_t(line)] =
-                std::make_unique<LineChart>(QStringLiteral("Tritium Activity"), QStringLiteral("Activity (mCi/m³)"), 5, 1);
+            m_activity[std::size_t(line)] = std::make_unique<LineChart>(QStringLiteral("Tritium Activity"),
+                                                                        QStringLiteral("Activity (mCi/m³)"), 5, 1);
     }
 
     void Repaint() { m_voltage.Render(m_image); }

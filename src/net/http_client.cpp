@@ -13,7 +13,9 @@
 
 namespace kyr {
 
-THttpClient::THttpClient(THostResolver resolver) : m_resolver(std::move(resolver)), m_port(kHttpDefaultPort) {}
+THttpClient::THttpClient(THostResolver resolver) : m_resolver(std::move(resolver)), m_port(kHttpDefaultPort)
+{
+}
 
 THttpClient::~THttpClient() = default;
 

@@ -10,11 +10,8 @@ QByteArray BuildGetRequest(const THttpUrl &url)
     if (url.port != kHttpDefaultPort)
         host += ':' + QByteArray::number(url.port);
 
-    return "GET " + url.target + " HTTP/1.1\r\n"
-         + "Host: " + host + "\r\n"
-         + "Accept: text/html, */*\r\n"
-         + "User-Agent: Mozilla/4.0 (MSIE 6.0; Windows NT 5.1)\r\n"
-         + "\r\n";
+    return "GET " + url.target + " HTTP/1.1\r\n" + "Host: " + host + "\r\n" + "Accept: text/html, */*\r\n"
+        + "User-Agent: Mozilla/4.0 (MSIE 6.0; Windows NT 5.1)\r\n" + "\r\n";
 }
 
 } // namespace kyr

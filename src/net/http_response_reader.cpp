@@ -66,7 +66,9 @@ TGetOutcome Refused(const THttpResponse &head, const char *reason)
 } // namespace
 
 THttpResponseReader::THttpResponseReader(TByteSource &source, TInputBuffer &input, Clock::time_point deadline)
-    : m_source(source), m_input(input), m_deadline(deadline)
+    : m_source(source)
+    , m_input(input)
+    , m_deadline(deadline)
 {
 }
 
@@ -122,9 +124,7 @@ std::optional<QByteArray> THttpResponseReader::ReadLine(milliseconds wait)
 {
     // Room for the longest allowed line with its CR LF: no line feed within it means too long.
     constexpr qsizetype kWindow = kHttpMaxLineLength + 2;
-    const auto tooLong = [] {
-        return EHttpError("Line longer than " + std::to_string(kHttpMaxLineLength) + " bytes");
-    };
+    const auto tooLong = [] { return EHttpError("Line longer than " + std::to_string(kHttpMaxLineLength) + " bytes"); };
     const auto takeLine = [&](qsizetype length, qsizetype consumed) {
         QByteArrayView line = m_input.Unread().first(length);
         if (line.endsWith('\r'))

@@ -16,7 +16,7 @@ namespace kyr {
 struct TGetOutcome
 {
     bool accepted = false;
-    QByteArray body;       // of an accepted response; a refused one's body is read and dropped
+    QByteArray body; // of an accepted response; a refused one's body is read and dropped
     std::string rejection; // why a refused response fails the exchange
 };
 

@@ -9,7 +9,9 @@
 namespace kyr {
 
 TMemoryByteSource::TMemoryByteSource(QByteArray bytes, qsizetype piece, TAtEnd atEnd)
-    : m_bytes(std::move(bytes)), m_piece(std::max<qsizetype>(piece, 1)), m_atEnd(atEnd)
+    : m_bytes(std::move(bytes))
+    , m_piece(std::max<qsizetype>(piece, 1))
+    , m_atEnd(atEnd)
 {
 }
 

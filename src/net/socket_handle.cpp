@@ -6,8 +6,7 @@
 
 namespace kyr {
 
-TSocketHandle::TSocketHandle(TSocketHandle &&other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
+TSocketHandle::TSocketHandle(TSocketHandle &&other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1))
 {
 }
 

@@ -39,7 +39,9 @@ bool WaitFor(int descriptor, short events, Clock::time_point until)
 
 } // namespace
 
-TTcpConnection::TTcpConnection(TSocketHandle socket) : m_socket(std::move(socket)) {}
+TTcpConnection::TTcpConnection(TSocketHandle socket) : m_socket(std::move(socket))
+{
+}
 
 TTcpConnection::~TTcpConnection()
 {

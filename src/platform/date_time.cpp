@@ -62,14 +62,13 @@ TDateTime ClampToValidRange(TDateTime value)
 
 bool IsValidDate(int year, int month, int day)
 {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1
-           && day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 bool IsValidTime(int hour, int minute, int second, int millisecond)
 {
-    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60
-           && millisecond >= 0 && millisecond < 1000;
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 && millisecond >= 0
+        && millisecond < 1000;
 }
 
 bool IsValidDateTime(TDateTime value)
@@ -144,8 +143,7 @@ QDateTime ToQDateTime(TDateTime value)
 {
     const DateTimeParts parts = DecodeDateTime(value);
     return QDateTime(QDate(parts.date.year, parts.date.month, parts.date.day),
-                     QTime(parts.time.hour, parts.time.minute, parts.time.second,
-                           parts.time.millisecond));
+                     QTime(parts.time.hour, parts.time.minute, parts.time.second, parts.time.millisecond));
 }
 
 TDateTime SystemClock::Now() const

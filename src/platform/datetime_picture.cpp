@@ -8,16 +8,16 @@ namespace kyr {
 namespace {
 
 constexpr QLatin1StringView kLongDayNames[] = {
-    QLatin1StringView("Sunday"),   QLatin1StringView("Monday"), QLatin1StringView("Tuesday"),
+    QLatin1StringView("Sunday"),    QLatin1StringView("Monday"),   QLatin1StringView("Tuesday"),
     QLatin1StringView("Wednesday"), QLatin1StringView("Thursday"), QLatin1StringView("Friday"),
     QLatin1StringView("Saturday"),
 };
 
 constexpr QLatin1StringView kLongMonthNames[] = {
-    QLatin1StringView("January"),  QLatin1StringView("February"), QLatin1StringView("March"),
-    QLatin1StringView("April"),    QLatin1StringView("May"),      QLatin1StringView("June"),
-    QLatin1StringView("July"),     QLatin1StringView("August"),   QLatin1StringView("September"),
-    QLatin1StringView("October"),  QLatin1StringView("November"), QLatin1StringView("December"),
+    QLatin1StringView("January"), QLatin1StringView("February"), QLatin1StringView("March"),
+    QLatin1StringView("April"),   QLatin1StringView("May"),      QLatin1StringView("June"),
+    QLatin1StringView("July"),    QLatin1StringView("August"),   QLatin1StringView("September"),
+    QLatin1StringView("October"), QLatin1StringView("November"), QLatin1StringView("December"),
 };
 
 constexpr int kShortNameLength = 3;

@@ -57,8 +57,8 @@ DecimalDigits ToDecimalDigits(double finiteValue, int significantDigits)
     significantDigits = std::clamp(significantDigits, 1, DecimalDigits::kMaxDigits);
     // "d.ddde-308" fits comfortably
     char text[DecimalDigits::kMaxDigits + 16];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(finiteValue),
-                                      std::chars_format::scientific, significantDigits - 1);
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(finiteValue), std::chars_format::scientific,
+                                      significantDigits - 1);
     const char *p = text;
     for (; p < result.ptr && *p != 'e'; ++p) {
         if (*p != '.')

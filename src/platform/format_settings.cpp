@@ -7,8 +7,7 @@ enum class FormatKind { Date, Time };
 
 bool IsSeparatorCandidate(QChar c)
 {
-    return !c.isLetterOrNumber() && !c.isSpace() && c.category() != QChar::Other_Format
-           && c != u'\'';
+    return !c.isLetterOrNumber() && !c.isSpace() && c.category() != QChar::Other_Format && c != u'\'';
 }
 
 // The first separator-like character outside quoted text, or the fallback.
@@ -92,8 +91,7 @@ QString PictureFromQtFormat(QStringView qtFormat, FormatKind kind, QChar separat
         case u'A':
         case u'a':
             picture += QStringLiteral("ampm");
-            if (run == 1 && i + 1 < qtFormat.size()
-                && (qtFormat[i + 1] == u'P' || qtFormat[i + 1] == u'p'))
+            if (run == 1 && i + 1 < qtFormat.size() && (qtFormat[i + 1] == u'P' || qtFormat[i + 1] == u'p'))
                 ++i; // "AP" and "ap" are one part
             break;
         case u't':
@@ -140,17 +138,13 @@ FormatSettings FormatSettings::FromLocale(const QLocale &locale)
     settings.dateSeparator = FindSeparator(qtShortDate, posix.dateSeparator);
     settings.timeSeparator = FindSeparator(qtShortTime, posix.timeSeparator);
 
-    const auto convert = [](const QString &qtFormat, FormatKind kind, QChar separator,
-                            const QString &fallback) {
+    const auto convert = [](const QString &qtFormat, FormatKind kind, QChar separator, const QString &fallback) {
         const QString picture = PictureFromQtFormat(qtFormat, kind, separator);
         return picture.isEmpty() ? fallback : picture;
     };
-    settings.shortDateFormat = convert(qtShortDate, FormatKind::Date, settings.dateSeparator,
-                                       posix.shortDateFormat);
-    settings.longTimeFormat = convert(qtLongTime, FormatKind::Time, settings.timeSeparator,
-                                      posix.longTimeFormat);
-    settings.shortTimeFormat = convert(qtShortTime, FormatKind::Time, settings.timeSeparator,
-                                       posix.shortTimeFormat);
+    settings.shortDateFormat = convert(qtShortDate, FormatKind::Date, settings.dateSeparator, posix.shortDateFormat);
+    settings.longTimeFormat = convert(qtLongTime, FormatKind::Time, settings.timeSeparator, posix.longTimeFormat);
+    settings.shortTimeFormat = convert(qtShortTime, FormatKind::Time, settings.timeSeparator, posix.shortTimeFormat);
     if (!locale.amText().isEmpty() && !locale.pmText().isEmpty()) {
         settings.amText = locale.amText();
         settings.pmText = locale.pmText();

@@ -4,22 +4,27 @@
 
 namespace kyr {
 
-EInOutError::EInOutError(int code)
-    : std::runtime_error(InOutErrorText(code))
-    , m_code(code)
+EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorText(code)), m_code(code)
 {
 }
 
 std::string InOutErrorText(int code)
 {
     switch (code) {
-    case kInOutFileNotFound: return "File not found";
-    case kInOutInvalidFileName: return "Invalid filename";
-    case kInOutTooManyOpenFiles: return "Too many open files";
-    case kInOutAccessDenied: return "File access denied";
-    case kInOutReadBeyondEnd: return "Read beyond end of file";
-    case kInOutDiskFull: return "Disk full";
-    default: return "I/O error " + std::to_string(code);
+    case kInOutFileNotFound:
+        return "File not found";
+    case kInOutInvalidFileName:
+        return "Invalid filename";
+    case kInOutTooManyOpenFiles:
+        return "Too many open files";
+    case kInOutAccessDenied:
+        return "File access denied";
+    case kInOutReadBeyondEnd:
+        return "Read beyond end of file";
+    case kInOutDiskFull:
+        return "Disk full";
+    default:
+        return "I/O error " + std::to_string(code);
     }
 }
 

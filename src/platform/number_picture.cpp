@@ -21,17 +21,16 @@ enum class TokenKind { Literal, Quoted, Zero, Hash, Point, Comma, Exponent };
 struct Token
 {
     TokenKind kind = TokenKind::Literal;
-    QStringView text;          // Literal, Quoted: what prints
-    QChar exponentLetter;      // Exponent: "E" or "e"
+    QStringView text; // Literal, Quoted: what prints
+    QChar exponentLetter; // Exponent: "E" or "e"
     bool alwaysSigned = false; // Exponent: "E+" rather than "E-"
-    int exponentDigits = 0;    // Exponent: minimum digits
+    int exponentDigits = 0; // Exponent: minimum digits
 };
 
 bool IsExponentAt(QStringView section, qsizetype at)
 {
     const QChar c = section[at];
-    return (c == u'E' || c == u'e') && at + 1 < section.size()
-           && (section[at + 1] == u'+' || section[at + 1] == u'-');
+    return (c == u'E' || c == u'e') && at + 1 < section.size() && (section[at + 1] == u'+' || section[at + 1] == u'-');
 }
 
 // Reads the token at `at` and advances it. Placeholders, points and commas
@@ -50,11 +49,24 @@ Token NextToken(QStringView section, qsizetype &at, bool exponentSeen)
     }
     if (!exponentSeen) {
         switch (c.unicode()) {
-        case u'0': token.kind = TokenKind::Zero; ++at; return token;
-        case u'#': token.kind = TokenKind::Hash; ++at; return token;
-        case u'.': token.kind = TokenKind::Point; ++at; return token;
-        case u',': token.kind = TokenKind::Comma; ++at; return token;
-        default: break;
+        case u'0':
+            token.kind = TokenKind::Zero;
+            ++at;
+            return token;
+        case u'#':
+            token.kind = TokenKind::Hash;
+            ++at;
+            return token;
+        case u'.':
+            token.kind = TokenKind::Point;
+            ++at;
+            return token;
+        case u',':
+            token.kind = TokenKind::Comma;
+            ++at;
+            return token;
+        default:
+            break;
         }
         if (IsExponentAt(section, at)) {
             token.kind = TokenKind::Exponent;
@@ -152,8 +164,7 @@ ShownNumber RoundForSection(double value, const SectionLayout &layout)
 class SectionWriter
 {
 public:
-    SectionWriter(QString &out, const SectionLayout &layout, const ShownNumber &shown,
-                  const FormatSettings &settings)
+    SectionWriter(QString &out, const SectionLayout &layout, const ShownNumber &shown, const FormatSettings &settings)
         : m_out(out)
         , m_layout(layout)
         , m_shown(shown)
@@ -181,7 +192,7 @@ private:
     const SectionLayout &m_layout;
     const ShownNumber &m_shown;
     const FormatSettings &m_settings;
-    int m_integerDigits = 0;  // digits before the separator, padding included
+    int m_integerDigits = 0; // digits before the separator, padding included
     int m_fractionDigits = 0; // digits after it
     int m_integerSeen = 0;
     int m_fractionSeen = 0;
@@ -248,8 +259,7 @@ void SectionWriter::WriteIntegerPlaceholder()
 void SectionWriter::WriteIntegerDigit(int power)
 {
     m_out += QLatin1Char(static_cast<char>('0' + m_shown.digits.DigitAt(power)));
-    if (m_layout.grouping && power > 0 && power % kThousandsGroup == 0
-        && !m_settings.thousandsSeparator.isNull())
+    if (m_layout.grouping && power > 0 && power % kThousandsGroup == 0 && !m_settings.thousandsSeparator.isNull())
         m_out += m_settings.thousandsSeparator;
 }
 
@@ -260,8 +270,7 @@ void SectionWriter::WriteExponent(const Token &token)
         m_out += u'-';
     else if (token.alwaysSigned)
         m_out += u'+';
-    AppendDecimal(m_out, std::abs(m_shown.exponent),
-                  std::clamp(token.exponentDigits, 1, kMaxExponentDigits));
+    AppendDecimal(m_out, std::abs(m_shown.exponent), std::clamp(token.exponentDigits, 1, kMaxExponentDigits));
 }
 
 struct Sections
@@ -270,10 +279,7 @@ struct Sections
     int count = 0;
 
     // A missing or empty section falls back to the first.
-    QStringView Get(int index) const
-    {
-        return index < count && !text[index].isEmpty() ? text[index] : text[0];
-    }
+    QStringView Get(int index) const { return index < count && !text[index].isEmpty() ? text[index] : text[0]; }
     bool Has(int index) const { return index < count && !text[index].isEmpty(); }
 };
 

@@ -20,8 +20,7 @@ void DrawRectangle(QPainter &painter, const FigureBox &box)
 
 } // namespace
 
-TFigureShape::TFigureShape(QWidget *parent)
-    : QWidget(parent)
+TFigureShape::TFigureShape(QWidget *parent) : QWidget(parent)
 {
     resize(kInitialSize);
 }

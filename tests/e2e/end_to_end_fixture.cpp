@@ -41,8 +41,8 @@ void EndToEndTest::TearDown()
 
 void EndToEndTest::StartSimulator()
 {
-    m_simulator.start(QStringLiteral(KYRSIM_PATH), {QStringLiteral("--constant"), QStringLiteral("--monitors"),
-                                                   QStringLiteral("4")});
+    m_simulator.start(QStringLiteral(KYRSIM_PATH),
+                      {QStringLiteral("--constant"), QStringLiteral("--monitors"), QStringLiteral("4")});
     static const QRegularExpression listening(QStringLiteral(R"(^listening (\d) (127\.[0-9.]+:\d+)$)"));
     while (m_monitorAddresses.size() < Devices::Count) {
         if (!m_simulator.canReadLine() && !m_simulator.waitForReadyRead(int(kPatience.count())))

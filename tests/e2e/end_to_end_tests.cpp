@@ -91,8 +91,8 @@ TEST_F(EndToEndTest, ChartsPlotTheReadingsOfThePolledMonitors)
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         do {
             screenshot = m_x->Grab(window);
-        } while (PixelsOfColor(screenshot, shownColor, kBelowLegends) < 200 &&
-                 std::chrono::steady_clock::now() < deadline);
+        } while (PixelsOfColor(screenshot, shownColor, kBelowLegends) < 200
+                 && std::chrono::steady_clock::now() < deadline);
         return screenshot;
     };
 

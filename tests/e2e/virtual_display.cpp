@@ -40,10 +40,10 @@ VirtualDisplay::VirtualDisplay()
     // Only the writing end goes to the server.
     ::fcntl(fds[1], F_SETFD, 0);
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(fds[1]),
-                                           QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     ::close(fds[1]);
     try {
         if (!m_server.waitForStarted(kStartPatience))

@@ -63,8 +63,8 @@ xcb_atom_t XDriver::Atom(const char *name)
 QString XDriver::Title(xcb_window_t window)
 {
     const auto reply = Owned(xcb_get_property_reply(
-        m_connection,
-        xcb_get_property(m_connection, 0, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 1024), nullptr));
+        m_connection, xcb_get_property(m_connection, 0, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 1024),
+        nullptr));
     if (!reply || reply->format != 8)
         return QString();
     return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
@@ -134,8 +134,7 @@ xcb_keycode_t XDriver::KeycodeOf(xcb_keysym_t keysym)
     throw std::runtime_error("no key for keysym " + std::to_string(keysym));
 }
 
-void XDriver::SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode,
-                           std::uint16_t modifiers)
+void XDriver::SendKeyEvent(xcb_window_t window, std::uint8_t type, xcb_keycode_t keycode, std::uint16_t modifiers)
 {
     xcb_key_press_event_t event{};
     event.state = modifiers;
@@ -167,11 +166,11 @@ QImage XDriver::Grab(xcb_window_t window)
     // Taken from the screen, as it is seen, at the place of the window (whose own depth may differ).
     const auto place = Owned(xcb_translate_coordinates_reply(
         m_connection, xcb_translate_coordinates(m_connection, window, m_screen->root, 0, 0), nullptr));
-    const auto image = Owned(xcb_get_image_reply(
-        m_connection,
-        xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root, place ? place->dst_x : 0,
-                      place ? place->dst_y : 0, geometry->width, geometry->height, ~0u),
-        nullptr));
+    const auto image = Owned(xcb_get_image_reply(m_connection,
+                                                 xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_screen->root,
+                                                               place ? place->dst_x : 0, place ? place->dst_y : 0,
+                                                               geometry->width, geometry->height, ~0u),
+                                                 nullptr));
     if (!image || image->depth != 24)
         return QImage();
     // A 24-bit screen stores each pixel in 32 bits, blue first: Qt's RGB32 on a little-endian host.

@@ -34,9 +34,24 @@ TEST(MonitorAddress, SplitsHostAndPort)
 TEST(MonitorAddress, RejectsMalformedAddresses)
 {
     const char *const cases[] = {
-        "", ":80", "host:", "host:0", "host:65536", "host:123456", "host:+80", "host:-1", "host:8o",
-        "host: 80", "host:80 ", " host", "host name", "host:80:81", "[::1]:80", "host/path",
-        "host\r\nX-Injected: 1", "h\xc3\xb6st",
+        "",
+        ":80",
+        "host:",
+        "host:0",
+        "host:65536",
+        "host:123456",
+        "host:+80",
+        "host:-1",
+        "host:8o",
+        "host: 80",
+        "host:80 ",
+        " host",
+        "host name",
+        "host:80:81",
+        "[::1]:80",
+        "host/path",
+        "host\r\nX-Injected: 1",
+        "h\xc3\xb6st",
     };
     for (const char *address : cases)
         EXPECT_FALSE(ParseHostPort(QString::fromUtf8(address))) << address;
@@ -69,8 +84,8 @@ TEST(HttpUrl, SplitsTheProgramsUrl)
 TEST(HttpUrl, RejectsOtherSchemesAndMalformedParts)
 {
     const char *const cases[] = {
-        "https://host/", "ftp://host/", "host/api", "http://", "http://host:99999/", "http://host:x/",
-        "http://host/a b", "http://host/a\r\nX-Injected: 1",
+        "https://host/",      "ftp://host/",    "host/api",        "http://",
+        "http://host:99999/", "http://host:x/", "http://host/a b", "http://host/a\r\nX-Injected: 1",
     };
     for (const char *url : cases)
         EXPECT_THROW(ParseHttpUrl(QString::fromLatin1(url)), EHttpError) << url;

@@ -46,12 +46,13 @@ void PrintTo(const TExchangeCase &exchange, std::ostream *out)
 
 const TExchangeCase kExchangeCases[] = {
     {"ContentLength", kHello, false, "hello"},
-    {"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n", false, "hello"},
+    {"Chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n", false,
+     "hello"},
     {"UntilClose", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello", true, "hello"},
     {"InterimContinue", "HTTP/1.1 100 Continue\r\n\r\n" + kHello, false, "hello"},
     {"NoContent", "HTTP/1.1 204 No Content\r\n\r\n", false, ""},
-    {"Redirect301", "HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1/\r\nContent-Length: 0\r\n\r\n",
-     false, std::nullopt},
+    {"Redirect301", "HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.1/\r\nContent-Length: 0\r\n\r\n", false,
+     std::nullopt},
     {"LocationOn200", "HTTP/1.1 200 OK\r\nLocation: http://127.0.0.1/\r\nContent-Length: 5\r\n\r\nhello", false,
      std::nullopt},
     {"NotModified304", "HTTP/1.1 304 Not Modified\r\nContent-Length: 0\r\n\r\n", false, std::nullopt},
@@ -64,8 +65,7 @@ const TExchangeCase kExchangeCases[] = {
 };
 
 class ExchangeCases : public testing::TestWithParam<TExchangeCase>
-{
-};
+{};
 
 TEST_P(ExchangeCases, GiveTheBodyOrFail)
 {
@@ -85,10 +85,12 @@ TEST(HttpClient, SendsExactlyTheFiveRequestLines)
     THttpClient client;
     ASSERT_EQ(Poll(client, server), QByteArray("hello"));
     const QByteArray expected = "GET /api/v1/json_data.asp HTTP/1.1\r\n"
-                                "Host: 127.0.0.1:" + QByteArray::number(server.Port()) + "\r\n"
-                                "Accept: text/html, */*\r\n"
-                                "User-Agent: Mozilla/4.0 (MSIE 6.0; Windows NT 5.1)\r\n"
-                                "\r\n";
+                                "Host: 127.0.0.1:"
+        + QByteArray::number(server.Port())
+        + "\r\n"
+          "Accept: text/html, */*\r\n"
+          "User-Agent: Mozilla/4.0 (MSIE 6.0; Windows NT 5.1)\r\n"
+          "\r\n";
     EXPECT_EQ(server.Requests(), QList<QByteArray>{expected});
 }
 
@@ -186,14 +188,14 @@ TEST(HttpClient, GivesUpOnEndlessAnswers)
         QByteArray unit;
     } floods[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n", QByteArray(65536, 'x')},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", ("400\r\n" + QByteArray(1024, 'c') + "\r\n").repeated(64)},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         ("400\r\n" + QByteArray(1024, 'c') + "\r\n").repeated(64)},
         {"HTTP/1.1 200 OK\r\n", QByteArray("X-More: yes\r\n").repeated(1000)},
     };
     for (const auto &[head, unit] : floods) {
         const TLoopbackHttpServer server([head, unit](TServerPeer &peer) {
             if (peer.ReadRequest() && peer.Send(head)) {
-                while (peer.Send(unit)) {
-                }
+                while (peer.Send(unit)) {}
             }
         });
         THttpClient client;

@@ -67,13 +67,13 @@ const TReadCase kReadCases[] = {
     {"ChunkWithoutLineEnd", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhelloXX\r\n0\r\n\r\n",
      TExpect::Broken},
     {"ChunkCutShort", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", TExpect::Broken},
-    {"ChunkedWithoutLastChunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
-     TExpect::Broken},
+    {"ChunkedWithoutLastChunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", TExpect::Broken},
     {"UntilClose", "HTTP/1.0 200 OK\r\nServer: monitor\r\n\r\nhello", TExpect::Accepted, "hello"},
     {"UntilCloseStalls", "HTTP/1.1 200 OK\r\n\r\nhel", TExpect::Broken, "", TAtEnd::Stall},
     {"HeadStalls", "HTTP/1.1 200 OK\r\nContent-Le", TExpect::Broken, "", TAtEnd::Stall},
-    {"InterimContinue", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\nX: y\r\n\r\n"
-                        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
+    {"InterimContinue",
+     "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\nX: y\r\n\r\n"
+     "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok",
      TExpect::Accepted, "ok"},
     {"NoContent", "HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\nhello", TExpect::Accepted, ""},
     {"Redirect301", "HTTP/1.1 301 Moved Permanently\r\nLocation: /x\r\nContent-Length: 4\r\n\r\nmove",
@@ -88,14 +88,12 @@ const TReadCase kReadCases[] = {
     {"SwitchingProtocols101", "HTTP/1.1 101 Switching Protocols\r\nContent-Length: 0\r\n\r\n", TExpect::Refused},
     {"StatusCodeUnreadable", "HTTP/1.1 OK\r\nContent-Length: 0\r\n\r\n", TExpect::Refused},
     {"StatusLineWithoutSpace", "garbage\r\n\r\nmore garbage", TExpect::Refused},
-    {"RefusedBodyStalls", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot", TExpect::Broken, "",
-     TAtEnd::Stall},
+    {"RefusedBodyStalls", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot", TExpect::Broken, "", TAtEnd::Stall},
     {"NothingAtAll", "", TExpect::Broken},
     {"ClosedWithinHeaders", "HTTP/1.1 200 OK\r\nContent-Length: 5", TExpect::Refused},
     {"HeaderLineAtLimit", "HTTP/1.1 200 OK\r\n" + HeaderLineOf(kHttpMaxLineLength) + "Content-Length: 2\r\n\r\nok",
      TExpect::Accepted, "ok"},
-    {"HeaderLineBeyondLimit", "HTTP/1.1 200 OK\r\n" + HeaderLineOf(kHttpMaxLineLength + 1) + "\r\nok",
-     TExpect::Broken},
+    {"HeaderLineBeyondLimit", "HTTP/1.1 200 OK\r\n" + HeaderLineOf(kHttpMaxLineLength + 1) + "\r\nok", TExpect::Broken},
     {"StatusLineBeyondLimit", "HTTP/1.1 200 " + QByteArray(kHttpMaxLineLength, 'K') + "\r\n\r\n", TExpect::Broken},
     {"UnendedLineBeyondLimitAtClose", "HTTP/1.1 200 " + QByteArray(kHttpMaxLineLength, 'K'), TExpect::Broken},
     {"HeadBeyondCap", "HTTP/1.1 200 OK\r\n" + HeaderLineOf(16000).repeated(5) + "\r\nok", TExpect::Broken},
@@ -105,8 +103,7 @@ const TReadCase kReadCases[] = {
 // Each case is read whole, in pieces of seven bytes (lines and sizes split across receives) and
 // byte by byte.
 class ResponseReaderCases : public testing::TestWithParam<std::tuple<TReadCase, qsizetype>>
-{
-};
+{};
 
 TEST_P(ResponseReaderCases, ReadsAsExpected)
 {
@@ -129,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Responses, ResponseReaderCases,
                          testing::Combine(testing::ValuesIn(kReadCases), testing::Values(kHttpRecvBufferSize, 7, 1)),
                          [](const auto &info) {
                              return std::string(std::get<0>(info.param).name) + "_Piece"
-                                  + std::to_string(std::get<1>(info.param));
+                                 + std::to_string(std::get<1>(info.param));
                          });
 
 struct ReaderFixture : testing::Test
@@ -153,16 +150,18 @@ TEST_F(ReaderFixture, LeavesTheBytesAfterABodyForTheNextResponse)
 
 TEST_F(ReaderFixture, ConsumesChunkTrailersUpToTheEmptyLine)
 {
-    TMemoryByteSource source("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nA: b\r\nC: d\r\n\r\nnext",
-                             kHttpRecvBufferSize);
+    TMemoryByteSource source(
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nA: b\r\nC: d\r\n\r\nnext",
+        kHttpRecvBufferSize);
     EXPECT_EQ(Read(source).body, "ok");
     EXPECT_EQ(input.Unread(), "next");
 }
 
 TEST_F(ReaderFixture, KeepsTheLastBlockAfterInterimAnswers)
 {
-    TMemoryByteSource source("HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
-                             kHttpRecvBufferSize);
+    TMemoryByteSource source(
+        "HTTP/1.1 100 Continue\r\nX-Interim: 1\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n",
+        kHttpRecvBufferSize);
     ASSERT_TRUE(Read(source).accepted);
     EXPECT_EQ(head.StatusLine(), "HTTP/1.1 200 OK");
     EXPECT_EQ(head.HeaderLines(), QList<QByteArray>{"Content-Length: 0"});
@@ -184,7 +183,7 @@ public:
     {
         for (std::size_t i = 0; i < into.size(); ++i, ++m_delivered) {
             into[i] = m_delivered < m_head.size() ? m_head[m_delivered]
-                                                : m_unit[(m_delivered - m_head.size()) % m_unit.size()];
+                                                  : m_unit[(m_delivered - m_head.size()) % m_unit.size()];
         }
         return into.size();
     }
@@ -212,8 +211,7 @@ void PrintTo(const TEndlessCase &endless, std::ostream *out)
 
 // Nothing here ends by itself: the reader must give up after a bounded number of bytes.
 class EndlessResponses : public testing::TestWithParam<TEndlessCase>
-{
-};
+{};
 
 TEST_P(EndlessResponses, FailWithinTheirCap)
 {
@@ -229,15 +227,15 @@ constexpr qsizetype kSlack = 2 * kHttpRecvBufferSize;
 
 INSTANTIATE_TEST_SUITE_P(
     Responses, EndlessResponses,
-    testing::Values(
-        TEndlessCase{"HugeContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n", "x", kSlack},
-        TEndlessCase{"UntilClose", "HTTP/1.1 200 OK\r\n\r\n", "x", kHttpMaxBodyBytes + kSlack},
-        TEndlessCase{"Chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", "400\r\n" + QByteArray(1024, 'c') + "\r\n",
-                     kHttpMaxBodyBytes + kSlack},
-        TEndlessCase{"RefusedBody", "HTTP/1.1 500 Oops\r\n\r\n", "x", kHttpMaxBodyBytes + kSlack},
-        TEndlessCase{"HeaderLines", "HTTP/1.1 200 OK\r\n", "X-More: yes\r\n", kHttpMaxHeadBytes + kSlack},
-        TEndlessCase{"InterimAnswers", "", "HTTP/1.1 100 Continue\r\n\r\n", kHttpMaxHeadBytes + kSlack},
-        TEndlessCase{"OneLongLine", "HTTP/1.1 200 OK\r\nX-Long: ", "y", kHttpMaxLineLength + kSlack}),
+    testing::Values(TEndlessCase{"HugeContentLength", "HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n", "x",
+                                 kSlack},
+                    TEndlessCase{"UntilClose", "HTTP/1.1 200 OK\r\n\r\n", "x", kHttpMaxBodyBytes + kSlack},
+                    TEndlessCase{"Chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                 "400\r\n" + QByteArray(1024, 'c') + "\r\n", kHttpMaxBodyBytes + kSlack},
+                    TEndlessCase{"RefusedBody", "HTTP/1.1 500 Oops\r\n\r\n", "x", kHttpMaxBodyBytes + kSlack},
+                    TEndlessCase{"HeaderLines", "HTTP/1.1 200 OK\r\n", "X-More: yes\r\n", kHttpMaxHeadBytes + kSlack},
+                    TEndlessCase{"InterimAnswers", "", "HTTP/1.1 100 Continue\r\n\r\n", kHttpMaxHeadBytes + kSlack},
+                    TEndlessCase{"OneLongLine", "HTTP/1.1 200 OK\r\nX-Long: ", "y", kHttpMaxLineLength + kSlack}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -62,15 +62,9 @@ TEST(HttpResponse, ReadsContentLengthAsADecimalNumber)
         QByteArray value;
         qint64 length;
     } cases[] = {
-        {"5", 5},
-        {"  42 ", 42},
-        {"0", 0},
-        {"-3", -3},
-        {"abc", -1},
-        {"5 5", -1},
-        {"0x10", -1},
-        {"", -1},
-        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+        {"5", 5},     {"  42 ", 42}, {"0", 0},
+        {"-3", -3},   {"abc", -1},   {"5 5", -1},
+        {"0x10", -1}, {"", -1},      {"99999999999999999999", std::numeric_limits<qint64>::max()},
     };
     for (const auto &[value, length] : cases) {
         const THttpResponse response = ResponseWith({"Content-Length: " + value});
@@ -88,12 +82,8 @@ TEST(HttpResponse, AsksToCloseByConnectionOrProxyConnection)
         QByteArray header;
         bool close;
     } cases[] = {
-        {"Connection: close", true},
-        {"connection:  CLOSE ", true},
-        {"Proxy-Connection: Close", true},
-        {"Connection: keep-alive", false},
-        {"Connection: close, upgrade", false},
-        {"X-Connection: close", false},
+        {"Connection: close", true},       {"connection:  CLOSE ", true},         {"Proxy-Connection: Close", true},
+        {"Connection: keep-alive", false}, {"Connection: close, upgrade", false}, {"X-Connection: close", false},
     };
     for (const auto &[header, close] : cases)
         EXPECT_EQ(ResponseWith({header}).AsksToClose(), close) << header.constData();

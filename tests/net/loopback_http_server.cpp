@@ -144,8 +144,7 @@ void TLoopbackHttpServer::Serve()
 TLoopbackHttpServer::TBehaviour AnswerEach(QByteArray reply)
 {
     return [reply](TServerPeer &peer) {
-        while (peer.ReadRequest() && peer.Send(reply)) {
-        }
+        while (peer.ReadRequest() && peer.Send(reply)) {}
     };
 }
 

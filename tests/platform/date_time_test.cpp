@@ -16,10 +16,9 @@ struct DayCase
 };
 
 const DayCase kDayCases[] = {
-    {0, {1899, 12, 30}},     {1, {1899, 12, 31}},   {2, {1900, 1, 1}},
-    {60, {1900, 2, 28}},     {61, {1900, 3, 1}},    {36526, {2000, 1, 1}},
-    {36585, {2000, 2, 29}},  {45292, {2024, 1, 1}}, {46088, {2026, 3, 7}},
-    {-1, {1899, 12, 29}},    {-365, {1898, 12, 30}}, {-693593, {1, 1, 1}},
+    {0, {1899, 12, 30}},       {1, {1899, 12, 31}},   {2, {1900, 1, 1}},      {60, {1900, 2, 28}},
+    {61, {1900, 3, 1}},        {36526, {2000, 1, 1}}, {36585, {2000, 2, 29}}, {45292, {2024, 1, 1}},
+    {46088, {2026, 3, 7}},     {-1, {1899, 12, 29}},  {-365, {1898, 12, 30}}, {-693593, {1, 1, 1}},
     {2958465, {9999, 12, 31}},
 };
 
@@ -59,9 +58,9 @@ TEST(DateTimeTest, FractionIsTimeOfDayOnBothSidesOfTheEpoch)
         {{1800, 6, 1}, {23, 59, 59, 999}, -36371 - 86399999.0 / 86400000},
     };
     for (const auto &c : cases) {
-        const TDateTime encoded = CombineDateTime(EncodeDate(c.date.year, c.date.month, c.date.day),
-                                                  EncodeTime(c.time.hour, c.time.minute,
-                                                             c.time.second, c.time.millisecond));
+        const TDateTime encoded
+            = CombineDateTime(EncodeDate(c.date.year, c.date.month, c.date.day),
+                              EncodeTime(c.time.hour, c.time.minute, c.time.second, c.time.millisecond));
         EXPECT_DOUBLE_EQ(encoded, c.serial);
         const DateTimeParts parts = DecodeDateTime(c.serial);
         EXPECT_EQ(parts.date, c.date) << c.serial;
@@ -97,8 +96,7 @@ TEST(DateTimeTest, EveryMillisecondOfADayRoundTrips)
     const TDateTime day = EncodeDate(2026, 3, 7);
     for (int ms = 0; ms < 86400000; ms += 997) {
         const TimeOfDay expected{ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
-        const TDateTime value = day + EncodeTime(expected.hour, expected.minute, expected.second,
-                                                 expected.millisecond);
+        const TDateTime value = day + EncodeTime(expected.hour, expected.minute, expected.second, expected.millisecond);
         ASSERT_EQ(DecodeTime(value), expected) << ms;
     }
 }

@@ -1,7 +1,7 @@
 #include "platform/datetime_picture.h"
 
-#include "support/qt_printers.h"
 #include "short_pictures.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ void ExpectCases(const FormatSettings &settings, std::initializer_list<PictureCa
 }
 
 const TDateTime kLabelTime = At(2026, 3, 7, 13, 5, 9, 42); // a Saturday
-const TDateTime kMorning = At(2024, 11, 25, 8, 4, 3, 5);   // a Monday
+const TDateTime kMorning = At(2024, 11, 25, 8, 4, 3, 5); // a Monday
 
 TEST(DateTimePictureTest, DaysMonthsYears)
 {
@@ -56,11 +56,11 @@ TEST(DateTimePictureTest, MinutesFollowAnHourPart)
                 {
                     {u"hh:mm", kLabelTime, u"13:05"},
                     {u"h:m", kMorning, u"8:4"},
-                    {u"hh mm", kLabelTime, u"13 05"},       // literal between
-                    {u"hh\"h\"mm", kLabelTime, u"13h05"},   // quoted text between
-                    {u"mm hh", kLabelTime, u"03 13"},       // before the hour: month
+                    {u"hh mm", kLabelTime, u"13 05"}, // literal between
+                    {u"hh\"h\"mm", kLabelTime, u"13h05"}, // quoted text between
+                    {u"mm hh", kLabelTime, u"03 13"}, // before the hour: month
                     {u"hh:ss:mm", kLabelTime, u"13:09:03"}, // seconds in between: month
-                    {u"hh:mmm", kLabelTime, u"13:Mar"},     // names stay month names
+                    {u"hh:mmm", kLabelTime, u"13:Mar"}, // names stay month names
                     {u"nn:ss.zzz", kLabelTime, u"05:09.042"},
                     {u"n:s.z", kMorning, u"4:3.5"},
                 });
@@ -95,7 +95,9 @@ TEST(DateTimePictureTest, SeparatorsQuotesAndLiterals)
                     {u"'unclosed", kLabelTime, u"unclosed"},
                     {u"\"\"x''", kLabelTime, u"x"},
                     {u"[hh]=?", kLabelTime, u"[13]=?"},
-                    {u"\u00E9t\u00E9 yyyy", kLabelTime, u"\u00E9" u"13-05\u00E9 2026"},
+                    {u"\u00E9t\u00E9 yyyy", kLabelTime,
+                     u"\u00E9"
+                     u"13-05\u00E9 2026"},
                     {u"Jay d", kLabelTime, u"Ja26 7"},
                 });
 }
@@ -130,16 +132,15 @@ TEST(DateTimePictureTest, EpochAndNegativeDates)
                     {u"yyyy-mm-dd hh:nn", -1.25, u"1899-12-29 06:00"},
                     {u"yyyy-mm-dd hh:nn", -1.75, u"1899-12-29 18:00"},
                     {u"yyyy-mm-dd hh:nn:ss.zzz", 2.0 - 0.2 / kMillisecondsPerDay, u"1900-01-01 00:00:00.000"},
-                    {u"hh:nn:ss.zzz", At(2026, 3, 7, 13, 5, 59, 999) + 0.6 / kMillisecondsPerDay,
-                     u"13:06:00.000"},
+                    {u"hh:nn:ss.zzz", At(2026, 3, 7, 13, 5, 59, 999) + 0.6 / kMillisecondsPerDay, u"13:06:00.000"},
                 });
 }
 
 TEST(DateTimePictureTest, InvalidValuesGiveEmptyText)
 {
     const FormatSettings posix = FormatSettings::Posix();
-    for (const double value : {std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity(), -1e9, 1e12}) {
+    for (const double value :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -1e9, 1e12}) {
         EXPECT_TRUE(FormatDateTime(u"hh:nn:ss M/d/yy", value, posix).isEmpty()) << value;
     }
 }

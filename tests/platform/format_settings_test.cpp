@@ -39,10 +39,8 @@ TEST(FormatSettingsTest, ConvertsQtLocaleFormatsToPictures)
         {"de_DE", u',', u'.', u'.', u':', u"dd/MM/yy", u"hh:nn:ss", u"hh:nn"},
         {"en_GB", u'.', u',', u'/', u':', u"dd/MM/yyyy", u"hh:nn:ss", u"hh:nn"},
         {"fi_FI", u',', u'\u00A0', u'.', u'.', u"d/M/yyyy", u"h:nn:ss", u"h:nn"},
-        {"bg_BG", u',', u'\u00A0', u'.', u':', u"d/MM/yy \"\u0433\"/", u"h:nn:ss \"\u0447\".",
-         u"h:nn \"\u0447\"."},
-        {"ja_JP", u'.', u',', u'/', u':', u"yyyy/MM/dd", u"h\"\u6642\"nn\"\u5206\"ss\"\u79D2\"",
-         u"h:nn"},
+        {"bg_BG", u',', u'\u00A0', u'.', u':', u"d/MM/yy \"\u0433\"/", u"h:nn:ss \"\u0447\".", u"h:nn \"\u0447\"."},
+        {"ja_JP", u'.', u',', u'/', u':', u"yyyy/MM/dd", u"h\"\u6642\"nn\"\u5206\"ss\"\u79D2\"", u"h:nn"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.locale);
@@ -62,8 +60,8 @@ TEST(FormatSettingsTest, ConvertedPicturesPrintWhatQtPrints)
     const QDate date(2026, 3, 7);
     const QTime time(13, 5, 9);
     const TDateTime value = FromQDateTime(QDateTime(date, time));
-    for (const char *name : {"en_US", "de_DE", "en_GB", "fr_FR", "fi_FI", "bg_BG", "ja_JP", "ko_KR",
-                             "hu_HU", "zh_CN"}) {
+    for (const char *name :
+         {"en_US", "de_DE", "en_GB", "fr_FR", "fi_FI", "bg_BG", "ja_JP", "ko_KR", "hu_HU", "zh_CN"}) {
         SCOPED_TRACE(name);
         const QLocale locale(QString::fromLatin1(name));
         const FormatSettings settings = FormatSettings::FromLocale(locale);

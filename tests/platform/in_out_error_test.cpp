@@ -19,10 +19,14 @@ TEST(InOutErrorTest, CarriesCodeAndItsText)
         int code;
         const char *text;
     } cases[] = {
-        {2, "File not found"},        {3, "Invalid filename"},
-        {4, "Too many open files"},   {5, "File access denied"},
-        {100, "Read beyond end of file"}, {101, "Disk full"},
-        {103, "I/O error 103"},       {0, "I/O error 0"},
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "File access denied"},
+        {100, "Read beyond end of file"},
+        {101, "Disk full"},
+        {103, "I/O error 103"},
+        {0, "I/O error 0"},
         {1013, "I/O error 1013"},
     };
     for (const auto &c : cases) {
@@ -41,11 +45,24 @@ TEST(InOutErrorTest, MapsErrnoToProgramCodes)
         int errnoValue;
         int code;
     } cases[] = {
-        {ENOENT, 2},  {ENAMETOOLONG, 3}, {ENOTDIR, 3}, {EINVAL, 3},  {EMFILE, 4},
-        {ENFILE, 4},  {EACCES, 5},       {EPERM, 5},   {EROFS, 5},   {EISDIR, 5},
-        {ENOSPC, 101}, {EDQUOT, 101},    {EFBIG, 101}, {EBADF, EBADF}, {EEXIST, EEXIST},
+        {ENOENT, 2},
+        {ENAMETOOLONG, 3},
+        {ENOTDIR, 3},
+        {EINVAL, 3},
+        {EMFILE, 4},
+        {ENFILE, 4},
+        {EACCES, 5},
+        {EPERM, 5},
+        {EROFS, 5},
+        {EISDIR, 5},
+        {ENOSPC, 101},
+        {EDQUOT, 101},
+        {EFBIG, 101},
+        {EBADF, EBADF},
+        {EEXIST, EEXIST},
         // errno values that equal a program code must not borrow its text
-        {EIO, 1000 + EIO}, {EINTR, 1000 + EINTR},
+        {EIO, 1000 + EIO},
+        {EINTR, 1000 + EINTR},
     };
     for (const auto &c : cases)
         EXPECT_EQ(InOutCodeFromErrno(c.errnoValue), c.code) << "errno " << c.errnoValue;

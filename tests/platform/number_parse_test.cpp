@@ -30,14 +30,21 @@ TEST(NumberParseTest, FloatAcceptsTheStrictForm)
 {
     ExpectFloatCases(FormatSettings::Posix(),
                      {
-                         {u"1.23", true, 1.23},       {u"0", true, 0},
-                         {u"-2.5", true, -2.5},       {u"+7", true, 7},
-                         {u"  3.5  ", true, 3.5},     {u".5", true, 0.5},
-                         {u"5.", true, 5},            {u"1e3", true, 1000},
-                         {u"1.5E-3", true, 0.0015},   {u"2e+2", true, 200},
-                         {u"007.50", true, 7.5},      {u"-0", true, -0.0},
+                         {u"1.23", true, 1.23},
+                         {u"0", true, 0},
+                         {u"-2.5", true, -2.5},
+                         {u"+7", true, 7},
+                         {u"  3.5  ", true, 3.5},
+                         {u".5", true, 0.5},
+                         {u"5.", true, 5},
+                         {u"1e3", true, 1000},
+                         {u"1.5E-3", true, 0.0015},
+                         {u"2e+2", true, 200},
+                         {u"007.50", true, 7.5},
+                         {u"-0", true, -0.0},
                          {u"1.7976931348623157e308", true, std::numeric_limits<double>::max()},
-                         {u"1e-400", true, 0.0},      {u"0.0000001e-330", true, 0.0},
+                         {u"1e-400", true, 0.0},
+                         {u"0.0000001e-330", true, 0.0},
                          {u"-1e-400", true, -0.0},
                      });
 }
@@ -46,14 +53,12 @@ TEST(NumberParseTest, FloatRejectsEverythingElse)
 {
     ExpectFloatCases(FormatSettings::Posix(),
                      {
-                         {u"", false, 0},       {u"   ", false, 0},     {u".", false, 0},
-                         {u"-", false, 0},      {u"+-1", false, 0},    {u"1,5", false, 0},
-                         {u"1.2.3", false, 0},  {u"1e", false, 0},     {u"1e+", false, 0},
-                         {u"e5", false, 0},     {u"1.5x", false, 0},   {u"x1.5", false, 0},
-                         {u"1 5", false, 0},    {u"- 1", false, 0},    {u"1.5\r", false, 0},
-                         {u"\t1", false, 0},    {u"0x10", false, 0},   {u"NAN", false, 0},
-                         {u"INF", false, 0},    {u"1e400", false, 0},  {u"-1e309", false, 0},
-                         {u"1\u0661", false, 0}, // Arabic-Indic digit
+                         {u"", false, 0},       {u"   ", false, 0},     {u".", false, 0},     {u"-", false, 0},
+                         {u"+-1", false, 0},    {u"1,5", false, 0},     {u"1.2.3", false, 0}, {u"1e", false, 0},
+                         {u"1e+", false, 0},    {u"e5", false, 0},      {u"1.5x", false, 0},  {u"x1.5", false, 0},
+                         {u"1 5", false, 0},    {u"- 1", false, 0},     {u"1.5\r", false, 0}, {u"\t1", false, 0},
+                         {u"0x10", false, 0},   {u"NAN", false, 0},     {u"INF", false, 0},   {u"1e400", false, 0},
+                         {u"-1e309", false, 0}, {u"1\u0661", false, 0}, // Arabic-Indic digit
                      });
 }
 
@@ -61,12 +66,13 @@ TEST(NumberParseTest, FloatFollowsTheLocaleDecimalSeparator)
 {
     FormatSettings comma = FormatSettings::Posix();
     comma.decimalSeparator = u',';
-    ExpectFloatCases(comma, {
-                                {u"1,25", true, 1.25},
-                                {u"-0,5e2", true, -50},
-                                {u"1.25", false, 0},
-                                {u"1,2,3", false, 0},
-                            });
+    ExpectFloatCases(comma,
+                     {
+                         {u"1,25", true, 1.25},
+                         {u"-0,5e2", true, -50},
+                         {u"1.25", false, 0},
+                         {u"1,2,3", false, 0},
+                     });
 }
 
 TEST(NumberParseTest, Integers)

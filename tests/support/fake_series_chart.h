@@ -21,7 +21,11 @@ class FakeLinearAxis : public TSeriesAxis
 {
 public:
     FakeLinearAxis(bool horizontal, double minimum, double maximum, int pixelStart, int pixelEnd)
-        : horizontal(horizontal), minimum(minimum), maximum(maximum), pixelStart(pixelStart), pixelEnd(pixelEnd)
+        : horizontal(horizontal)
+        , minimum(minimum)
+        , maximum(maximum)
+        , pixelStart(pixelStart)
+        , pixelEnd(pixelEnd)
     {
     }
 

@@ -38,8 +38,7 @@ public:
 class PixelChart : public FakeSeriesChart
 {
 public:
-    explicit PixelChart(int width = 200, int height = 120)
-        : image(width, height, QImage::Format_RGB32)
+    explicit PixelChart(int width = 200, int height = 120) : image(width, height, QImage::Format_RGB32)
     {
         bottom = FakeLinearAxis(true, 0, width, 0, width);
         left = FakeLinearAxis(false, 0, height, 0, height);

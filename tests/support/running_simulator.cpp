@@ -4,8 +4,7 @@
 
 namespace kyr::sim::test {
 
-RunningSimulator::RunningSimulator(SimOptions options)
-    : m_options(std::move(options))
+RunningSimulator::RunningSimulator(SimOptions options) : m_options(std::move(options))
 {
     std::future<Started> started = m_started.get_future();
     start();

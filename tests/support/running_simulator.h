@@ -13,7 +13,8 @@ namespace kyr::sim::test {
 
 // A simulator serving from a thread of its own, so that a test can talk to it with blocking
 // sockets. It has started (or failed to) when the constructor returns; it stops with the object.
-class RunningSimulator : public QThread {
+class RunningSimulator : public QThread
+{
 public:
     explicit RunningSimulator(SimOptions options);
     ~RunningSimulator() override;
@@ -25,7 +26,8 @@ protected:
     void run() override;
 
 private:
-    struct Started {
+    struct Started
+    {
         std::optional<QString> error;
         std::vector<Endpoint> endpoints;
     };

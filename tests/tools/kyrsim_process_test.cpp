@@ -15,7 +15,8 @@ using test::RawConnection;
 
 constexpr int kWaitMs = 5000;
 
-struct Listening {
+struct Listening
+{
     QString state;
     int monitor = 0;
     QHostAddress address;
@@ -38,7 +39,8 @@ std::optional<Listening> readReadinessLine(QProcess &process)
                      quint16(match.captured(4).toUInt())};
 }
 
-class KyrsimProcess : public testing::TestWithParam<int> {};
+class KyrsimProcess : public testing::TestWithParam<int>
+{};
 
 TEST_P(KyrsimProcess, AnnouncesServesAndEndsCleanlyOnSignal)
 {
@@ -59,7 +61,8 @@ TEST_P(KyrsimProcess, AnnouncesServesAndEndsCleanlyOnSignal)
         connection.sendGet();
         const auto response = connection.readResponse();
         ASSERT_TRUE(response);
-        EXPECT_TRUE(response->body.contains(QStringLiteral("\"Voltage\":1.0%1").arg(monitor).toLatin1())) << response->body.toStdString();
+        EXPECT_TRUE(response->body.contains(QStringLiteral("\"Voltage\":1.0%1").arg(monitor).toLatin1()))
+            << response->body.toStdString();
     }
 
     ASSERT_EQ(::kill(pid_t(kyrsim.processId()), GetParam()), 0);
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, KyrsimProcess, testing::Values(SIGTERM, SIGINT
                              return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
                          });
 
-struct Exit {
+struct Exit
+{
     int code = 0;
     QByteArray out;
     QByteArray err;

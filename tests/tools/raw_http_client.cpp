@@ -55,8 +55,9 @@ void RawConnection::send(const QByteArray &bytes)
 
 void RawConnection::sendGet(const QByteArray &path)
 {
-    send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/html, */*\r\n"
-         "User-Agent: Mozilla/4.0 (MSIE 6.0; Windows NT 5.1)\r\n\r\n");
+    send("GET " + path
+         + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/html, */*\r\n"
+           "User-Agent: Mozilla/4.0 (MSIE 6.0; Windows NT 5.1)\r\n\r\n");
 }
 
 bool RawConnection::receiveMore(Clock::time_point deadline)
@@ -144,7 +145,7 @@ std::optional<RawResponse> RawConnection::readResponse(std::chrono::milliseconds
     } else if (response.header("Transfer-Encoding") == "chunked") {
         body = readChunkedBody(deadline);
     } else {
-        while (receiveMore(deadline)) { }
+        while (receiveMore(deadline)) {}
         body = m_closed ? std::exchange(m_buffer, {}) : std::optional<QByteArray>();
     }
     if (!body)
@@ -156,14 +157,14 @@ std::optional<RawResponse> RawConnection::readResponse(std::chrono::milliseconds
 bool RawConnection::closedByServer(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
-    while (receiveMore(deadline)) { }
+    while (receiveMore(deadline)) {}
     return m_closed;
 }
 
 QByteArray RawConnection::readFor(std::chrono::milliseconds wait)
 {
     const auto deadline = Clock::now() + wait;
-    while (Clock::now() < deadline && receiveMore(deadline)) { }
+    while (Clock::now() < deadline && receiveMore(deadline)) {}
     return std::exchange(m_buffer, {});
 }
 

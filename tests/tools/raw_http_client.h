@@ -10,7 +10,8 @@
 
 namespace kyr::sim::test {
 
-struct RawResponse {
+struct RawResponse
+{
     int status = 0;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body; // chunked bodies reassembled
@@ -21,7 +22,8 @@ struct RawResponse {
 
 // A blocking HTTP/1.1 client on a plain POSIX socket, so the simulator's bytes are seen exactly as
 // sent. Every read gives up after a deadline, so a broken server fails a test instead of hanging it.
-class RawConnection {
+class RawConnection
+{
 public:
     RawConnection(const QHostAddress &address, quint16 port);
     ~RawConnection();

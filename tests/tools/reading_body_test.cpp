@@ -32,10 +32,12 @@ Reading parsedAsTheProgramDoes(const QByteArray &body, int monitor)
     if (lines.size() < 5)
         return {};
     EXPECT_EQ(lines[0], QStringLiteral("Device: kyrsim-%1").arg(monitor));
-    const struct {
+    const struct
+    {
         QString prefix;
         const QRegularExpression &grammar;
-    } fields[] = {{"Voltage: ", kFloatText}, {"Range: ", kIntegerText}, {"Activity: ", kFloatText}, {"Units: ", kIntegerText}};
+    } fields[]
+        = {{"Voltage: ", kFloatText}, {"Range: ", kIntegerText}, {"Activity: ", kFloatText}, {"Units: ", kIntegerText}};
     QStringList values;
     for (int i = 0; i < 4; ++i) {
         const QString &line = lines[i + 1];

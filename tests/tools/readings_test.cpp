@@ -19,7 +19,8 @@ std::vector<Reading> take(ReadingSource &source, int count)
 // Six hours of one-second readings per monitor and seed.
 constexpr int kSteps = 6 * 3600;
 
-class DriftingReadingsTest : public testing::TestWithParam<std::tuple<std::uint64_t, int>> {};
+class DriftingReadingsTest : public testing::TestWithParam<std::tuple<std::uint64_t, int>>
+{};
 
 TEST_P(DriftingReadingsTest, StayLifelike)
 {
@@ -88,7 +89,8 @@ TEST(DriftingReadings, BecquerelMonitorReportsTheSameActivityInBq)
 
 TEST(ConstantReadings, TellTheMonitorsApartAndNeverChange)
 {
-    struct Case {
+    struct Case
+    {
         int monitor;
         int unitCode;
         Reading expected;

@@ -12,7 +12,8 @@ CommandLine parse(const QStringList &arguments)
     return parseCommandLine(QStringList{QStringLiteral("kyrsim")} + arguments);
 }
 
-struct AcceptedCase {
+struct AcceptedCase
+{
     const char *name;
     QStringList arguments;
     std::function<void(const SimOptions &)> check;
@@ -25,7 +26,9 @@ void expectMonitor(const MonitorConfig &monitor, const char *address, quint16 po
 }
 
 const AcceptedCase kAccepted[] = {
-    {"defaults", {}, [](const SimOptions &options) {
+    {"defaults",
+     {},
+     [](const SimOptions &options) {
          ASSERT_EQ(options.monitors.size(), 4u);
          for (const MonitorConfig &monitor : options.monitors) {
              expectMonitor(monitor, "127.0.0.1", 0);
@@ -35,24 +38,29 @@ const AcceptedCase kAccepted[] = {
          EXPECT_FALSE(options.seed);
          EXPECT_FALSE(options.constant);
      }},
-    {"consecutive ports", {"--monitors", "3", "--base-port", "8081", "--address", "127.0.0.5"},
+    {"consecutive ports",
+     {"--monitors", "3", "--base-port", "8081", "--address", "127.0.0.5"},
      [](const SimOptions &options) {
          ASSERT_EQ(options.monitors.size(), 3u);
          expectMonitor(options.monitors[0], "127.0.0.5", 8081);
          expectMonitor(options.monitors[2], "127.0.0.5", 8083);
      }},
-    {"last port of the range", {"--monitors=4", "--base-port=65532"},
+    {"last port of the range",
+     {"--monitors=4", "--base-port=65532"},
      [](const SimOptions &options) { EXPECT_EQ(options.monitors[3].port, 65535); }},
-    {"explicit endpoints, port 80 by default", {"--monitor", "127.0.0.1:9000", "--monitor", "127.1.2.3", "--monitor", "127.0.0.1:0"},
+    {"explicit endpoints, port 80 by default",
+     {"--monitor", "127.0.0.1:9000", "--monitor", "127.1.2.3", "--monitor", "127.0.0.1:0"},
      [](const SimOptions &options) {
          ASSERT_EQ(options.monitors.size(), 3u);
          expectMonitor(options.monitors[0], "127.0.0.1", 9000);
          expectMonitor(options.monitors[1], "127.1.2.3", 80);
          expectMonitor(options.monitors[2], "127.0.0.1", 0);
      }},
-    {"same port on different loopback addresses", {"--monitor", "127.0.0.1:80", "--monitor", "127.0.0.2:80"},
+    {"same port on different loopback addresses",
+     {"--monitor", "127.0.0.1:80", "--monitor", "127.0.0.2:80"},
      [](const SimOptions &options) { EXPECT_EQ(options.monitors.size(), 2u); }},
-    {"two monitors on free ports", {"--monitor", "127.0.0.1:0", "--monitor", "127.0.0.1:0"},
+    {"two monitors on free ports",
+     {"--monitor", "127.0.0.1:0", "--monitor", "127.0.0.1:0"},
      [](const SimOptions &options) { EXPECT_EQ(options.monitors.size(), 2u); }},
     {"per-monitor faults and units, seed, constant",
      {"--monitors", "3", "--fault", "2=chunked", "--fault", "3=404", "--fault", "3=hang", "--units", "1=1", "--seed",
@@ -87,7 +95,8 @@ TEST(SimOptions, EveryFaultModeNameRoundTrips)
     }
 }
 
-struct RejectedCase {
+struct RejectedCase
+{
     QStringList arguments;
     const char *messagePart;
 };
@@ -141,8 +150,8 @@ TEST(SimOptions, HelpDescribesEveryOptionAndFaultMode)
     for (const char *flag : {"-h", "--help"}) {
         const CommandLine commandLine = parse({"--monitors", "9", flag});
         ASSERT_EQ(commandLine.action, CommandLine::Action::ShowHelp);
-        for (const char *option : {"--help", "--monitor ", "--monitors", "--address", "--base-port", "--fault", "--units",
-                                   "--seed", "--constant", "listening <n> <address>:<port>"})
+        for (const char *option : {"--help", "--monitor ", "--monitors", "--address", "--base-port", "--fault",
+                                   "--units", "--seed", "--constant", "listening <n> <address>:<port>"})
             EXPECT_TRUE(commandLine.text.contains(QLatin1String(option))) << option;
         for (const QString &mode : faultModeNames())
             EXPECT_TRUE(commandLine.text.contains(QStringLiteral("  ") + mode)) << mode.toStdString();

@@ -1,24 +1,24 @@
 #include "kyrsim/constant_readings.h"
-#include "raw_http_client.h"
 #include "kyrsim/reading_body.h"
 #include "kyrsim/replies.h"
+#include "raw_http_client.h"
 #include "support/running_simulator.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 namespace kyr::sim {
 namespace {
 
 using namespace std::chrono_literals;
+using test::constantMonitors;
 using test::RawConnection;
 using test::RawResponse;
 using test::RunningSimulator;
-using test::constantMonitors;
 
 QByteArray constantBody(int monitor)
 {
@@ -68,7 +68,8 @@ TEST(Simulator, AnswersPipelinedRequestsInOrder)
     EXPECT_TRUE(connection->closedByServer()) << "the client asked to close";
 }
 
-struct FaultCase {
+struct FaultCase
+{
     FaultMode fault;
     std::function<void(const RawResponse &)> check;
     bool closes = false;
@@ -80,44 +81,54 @@ void PrintTo(const FaultCase &c, std::ostream *out)
 }
 
 const FaultCase kFaultCases[] = {
-    {FaultMode::NotFound, [](const RawResponse &response) {
+    {FaultMode::NotFound,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 404);
          EXPECT_EQ(response.body, "<html><body><h1>404 Not Found</h1></body></html>");
      }},
-    {FaultMode::Moved, [](const RawResponse &response) {
+    {FaultMode::Moved,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 301);
          EXPECT_EQ(response.header("Location"), "/api/v2/json_data.asp");
      }},
-    {FaultMode::Chunked, [](const RawResponse &response) {
+    {FaultMode::Chunked,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 200);
          EXPECT_EQ(response.header("Transfer-Encoding"), "chunked");
          EXPECT_FALSE(response.hasHeader("Content-Length"));
          EXPECT_EQ(response.body, constantBody(1));
      }},
-    {FaultMode::CloseDelimited, [](const RawResponse &response) {
+    {FaultMode::CloseDelimited,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 200);
          EXPECT_FALSE(response.hasHeader("Content-Length"));
          EXPECT_FALSE(response.hasHeader("Transfer-Encoding"));
          EXPECT_EQ(response.body, constantBody(1));
-     }, true},
-    {FaultMode::ConnectionClose, [](const RawResponse &response) {
+     },
+     true},
+    {FaultMode::ConnectionClose,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 200);
          EXPECT_EQ(response.header("Connection"), "close");
          EXPECT_EQ(response.body, constantBody(1));
-     }, true},
-    {FaultMode::Garbage, [](const RawResponse &response) {
+     },
+     true},
+    {FaultMode::Garbage,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 200);
          EXPECT_EQ(response.body.size(), kGarbageSize);
          EXPECT_FALSE(response.body.contains("Voltage"));
      }},
-    {FaultMode::Oversized, [](const RawResponse &response) {
+    {FaultMode::Oversized,
+     [](const RawResponse &response) {
          EXPECT_EQ(response.status, 200);
          EXPECT_GT(response.body.size(), kOversizedPadding);
          EXPECT_TRUE(response.body.startsWith(constantBody(1).chopped(1)));
      }},
 };
 
-class FaultModeTest : public testing::TestWithParam<FaultCase> {};
+class FaultModeTest : public testing::TestWithParam<FaultCase>
+{};
 
 TEST_P(FaultModeTest, AnswersAsTheFaultPrescribes)
 {
@@ -138,11 +149,11 @@ TEST_P(FaultModeTest, AnswersAsTheFaultPrescribes)
     c.check(*second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultModeTest, testing::ValuesIn(kFaultCases),
-                         [](const testing::TestParamInfo<FaultCase> &info) {
-                             QString name = faultModeName(info.param.fault);
-                             return (name.front().isDigit() ? "Status" + name : name.remove(QLatin1Char('-'))).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultModeTest, testing::ValuesIn(kFaultCases), [](const testing::TestParamInfo<FaultCase> &info) {
+        QString name = faultModeName(info.param.fault);
+        return (name.front().isDigit() ? "Status" + name : name.remove(QLatin1Char('-'))).toStdString();
+    });
 
 TEST(Simulator, AbsentMonitorRefusesConnections)
 {
@@ -152,7 +163,8 @@ TEST(Simulator, AbsentMonitorRefusesConnections)
     EXPECT_FALSE(absent.listening);
     EXPECT_NE(absent.port, 0);
     EXPECT_EQ(readinessLine(absent), QStringLiteral("absent 1 127.0.0.1:%1").arg(absent.port));
-    EXPECT_EQ(readinessLine(simulator.monitor(2)), QStringLiteral("listening 2 127.0.0.1:%1").arg(simulator.monitor(2).port));
+    EXPECT_EQ(readinessLine(simulator.monitor(2)),
+              QStringLiteral("listening 2 127.0.0.1:%1").arg(simulator.monitor(2).port));
     RawConnection connection(absent.address, absent.port);
     EXPECT_EQ(connection.connectError(), ECONNREFUSED);
 }
@@ -234,7 +246,8 @@ TEST(Simulator, ReportsAPortInUse)
     options.monitors[1].port = first.monitor(1).port;
     RunningSimulator second(options);
     ASSERT_TRUE(second.startError());
-    EXPECT_TRUE(second.startError()->startsWith(QStringLiteral("monitor 2: cannot use 127.0.0.1:%1").arg(first.monitor(1).port)))
+    EXPECT_TRUE(second.startError()->startsWith(
+        QStringLiteral("monitor 2: cannot use 127.0.0.1:%1").arg(first.monitor(1).port)))
         << second.startError()->toStdString();
 }
 

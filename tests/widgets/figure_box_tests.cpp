@@ -17,8 +17,7 @@ struct BoxCase
 };
 
 class ShapeBoxTest : public testing::TestWithParam<BoxCase>
-{
-};
+{};
 
 TEST_P(ShapeBoxTest, PlacesTheBoxInsideTheControl)
 {

@@ -29,7 +29,8 @@ TEST_F(FigureShapeTest, StartsAsAWhiteRectangleWithABlackOutline)
     EXPECT_EQ(m_shape.size(), QSize(65, 65));
     EXPECT_EQ(m_shape.Shape(), fkRectangle);
     const QImage image = Render(m_shape);
-    for (const QPoint edge : {QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64), QPoint(32, 0), QPoint(64, 32)})
+    for (const QPoint edge :
+         {QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64), QPoint(32, 0), QPoint(64, 32)})
         EXPECT_EQ(image.pixel(edge), qRgb(0, 0, 0)) << edge.x() << "," << edge.y();
     for (const QPoint inside : {QPoint(1, 1), QPoint(32, 32), QPoint(63, 63)})
         EXPECT_EQ(image.pixel(inside), qRgb(255, 255, 255)) << inside.x() << "," << inside.y();

@@ -7,12 +7,12 @@ namespace kyr::sim {
 namespace {
 
 constexpr double kCentreVoltage = 1.0;
-constexpr double kVoltagePull = 0.02;    // share of the distance to the centre recovered per second
-constexpr double kVoltageStep = 0.004;   // V, standard deviation of the step per second
-constexpr double kActivityNoise = 0.05;  // relative standard deviation
+constexpr double kVoltagePull = 0.02; // share of the distance to the centre recovered per second
+constexpr double kVoltageStep = 0.004; // V, standard deviation of the step per second
+constexpr double kActivityNoise = 0.05; // relative standard deviation
 constexpr double kSpikeChance = 1.0 / 120.0; // per second
-constexpr double kSpikeFade = 0.9;       // share of a spike left after a second
-constexpr double kRangeTwoAbove = 2.0;   // times the baseline
+constexpr double kSpikeFade = 0.9; // share of a spike left after a second
+constexpr double kRangeTwoAbove = 2.0; // times the baseline
 
 } // namespace
 

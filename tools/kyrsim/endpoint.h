@@ -6,7 +6,8 @@
 namespace kyr::sim {
 
 // Where monitor n can be reached once the simulator has started.
-struct Endpoint {
+struct Endpoint
+{
     int number = 0;
     QHostAddress address;
     quint16 port = 0;

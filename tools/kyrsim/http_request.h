@@ -7,17 +7,19 @@ namespace kyr::sim {
 // Longest request head (request line and headers) a monitor accepts.
 inline constexpr qsizetype kMaxRequestHead = 16 * 1024;
 
-struct RequestHead {
+struct RequestHead
+{
     QByteArray method;
-    QByteArray path;  // the request target without its query
+    QByteArray path; // the request target without its query
     bool keepAlive = true; // false after "Connection: close", or for HTTP/1.0 without "Connection: keep-alive"
 };
 
-struct RequestParse {
+struct RequestParse
+{
     enum class Status {
         Incomplete, // more bytes are needed
-        Complete,   // head holds the request, whose bytes were taken off the buffer
-        Invalid,    // not a request this server understands, or a head above kMaxRequestHead
+        Complete, // head holds the request, whose bytes were taken off the buffer
+        Invalid, // not a request this server understands, or a head above kMaxRequestHead
     };
     Status status = Status::Incomplete;
     RequestHead head;

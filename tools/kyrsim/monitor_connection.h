@@ -15,7 +15,8 @@ namespace kyr::sim {
 
 // One client connection of a virtual monitor: answers its requests one after the other, in the
 // way each reply asks for, and deletes itself when the connection ends.
-class MonitorConnection : public QObject {
+class MonitorConnection : public QObject
+{
     Q_OBJECT
 
 public:

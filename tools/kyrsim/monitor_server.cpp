@@ -19,7 +19,8 @@ MonitorServer::MonitorServer(int number, const MonitorConfig &config, std::uniqu
 std::optional<QString> MonitorServer::start()
 {
     const bool absent = m_config.fault == FaultMode::Absent;
-    const bool bound = absent ? m_heldPort.bind(m_config.address, m_config.port) : m_server.listen(m_config.address, m_config.port);
+    const bool bound
+        = absent ? m_heldPort.bind(m_config.address, m_config.port) : m_server.listen(m_config.address, m_config.port);
     if (!bound) {
         return QStringLiteral("monitor %1: cannot use %2:%3: %4")
             .arg(m_number)
@@ -40,7 +41,8 @@ Endpoint MonitorServer::endpoint() const
 void MonitorServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection())
-        new MonitorConnection(socket, [this](const RequestParse &request) { return replyTo(request); }, this);
+        new MonitorConnection(
+            socket, [this](const RequestParse &request) { return replyTo(request); }, this);
 }
 
 Reply MonitorServer::replyTo(const RequestParse &request)

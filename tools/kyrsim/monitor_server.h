@@ -20,12 +20,13 @@ namespace kyr::sim {
 
 // One virtual monitor: listens on its endpoint and answers every connection with the reading of
 // the current second, in the way its fault mode prescribes.
-class MonitorServer : public QObject {
+class MonitorServer : public QObject
+{
     Q_OBJECT
 
 public:
-    MonitorServer(int number, const MonitorConfig &config, std::unique_ptr<ReadingSource> readings,
-                  std::uint64_t seed, QObject *parent = nullptr);
+    MonitorServer(int number, const MonitorConfig &config, std::unique_ptr<ReadingSource> readings, std::uint64_t seed,
+                  QObject *parent = nullptr);
 
     // Starts listening; an absent monitor only holds its port, so that connections are refused.
     // Returns what went wrong, if anything.

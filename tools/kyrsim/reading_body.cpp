@@ -4,9 +4,8 @@ namespace kyr::sim {
 
 QByteArray readingBody(const Reading &reading, int monitorNumber, qsizetype padding)
 {
-    QByteArray body = "{\"Device\":\"kyrsim-" + QByteArray::number(monitorNumber)
-        + "\",\"Voltage\":" + QByteArray::number(reading.voltage, 'f', 4)
-        + ",\"Range\":" + QByteArray::number(reading.range)
+    QByteArray body = "{\"Device\":\"kyrsim-" + QByteArray::number(monitorNumber) + "\",\"Voltage\":"
+        + QByteArray::number(reading.voltage, 'f', 4) + ",\"Range\":" + QByteArray::number(reading.range)
         + ",\"Activity\":" + QByteArray::number(reading.activity, 'g', 6)
         + ",\"Units\":" + QByteArray::number(reading.unitCode);
     if (padding > 0)

@@ -14,10 +14,11 @@ inline constexpr qsizetype kOversizedPadding = 4 * 1024 * 1024;
 inline constexpr qsizetype kGarbageSize = 256;
 inline constexpr qsizetype kChunkSize = 16;
 
-struct Reply {
+struct Reply
+{
     enum class Delivery {
         AtOnce,
-        Drip,  // one byte every 300 ms
+        Drip, // one byte every 300 ms
         Never, // the connection stays open without an answer
     };
     QByteArray bytes;
@@ -30,8 +31,8 @@ struct Reply {
 Reply documentReply(FaultMode fault, const Reading &reading, int monitorNumber, std::mt19937_64 &random);
 
 enum class RequestError {
-    BadRequest,       // 400, and the connection closes
-    NotFound,         // 404
+    BadRequest, // 400, and the connection closes
+    NotFound, // 404
     MethodNotAllowed, // 405
 };
 

@@ -8,7 +8,8 @@ namespace kyr::sim {
 namespace {
 
 // Thrown while the arguments are read; becomes CommandLine::Action::UsageError.
-struct UsageError {
+struct UsageError
+{
     QString message;
 };
 
@@ -51,7 +52,8 @@ std::uint64_t number(const QString &text, std::uint64_t min, std::uint64_t max, 
     bool ok = false;
     const std::uint64_t value = kDigits.match(text).hasMatch() ? text.toULongLong(&ok) : 0;
     if (!ok || value < min || value > max)
-        throw UsageError{QStringLiteral("%1 must be a number from %2 to %3, not '%4'").arg(what).arg(min).arg(max).arg(text)};
+        throw UsageError{
+            QStringLiteral("%1 must be a number from %2 to %3, not '%4'").arg(what).arg(min).arg(max).arg(text)};
     return value;
 }
 
@@ -61,7 +63,8 @@ QHostAddress loopbackAddress(const QString &text)
     if (!kDottedQuad.match(text).hasMatch() || !address.setAddress(text))
         throw UsageError{QStringLiteral("'%1' is not an IPv4 address").arg(text)};
     if (!address.isInSubnet(QHostAddress(QStringLiteral("127.0.0.0")), 8))
-        throw UsageError{QStringLiteral("refusing to serve on %1: only loopback addresses (127.0.0.0/8) are allowed").arg(text)};
+        throw UsageError{
+            QStringLiteral("refusing to serve on %1: only loopback addresses (127.0.0.0/8) are allowed").arg(text)};
     return address;
 }
 
@@ -75,7 +78,8 @@ MonitorConfig monitorAt(const QString &endpoint)
     return config;
 }
 
-std::vector<MonitorConfig> monitorRange(const QString &countText, const QString &addressText, const QString &basePortText)
+std::vector<MonitorConfig> monitorRange(const QString &countText, const QString &addressText,
+                                        const QString &basePortText)
 {
     const auto count = int(number(countText, 1, kMaxMonitors, QStringLiteral("--monitors")));
     const QHostAddress address = loopbackAddress(addressText);
@@ -94,22 +98,28 @@ void checkDistinctEndpoints(const std::vector<MonitorConfig> &monitors)
 {
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         for (std::size_t j = i + 1; j < monitors.size(); ++j) {
-            if (monitors[i].port != 0 && monitors[i].port == monitors[j].port && monitors[i].address == monitors[j].address)
+            if (monitors[i].port != 0 && monitors[i].port == monitors[j].port
+                && monitors[i].address == monitors[j].address)
                 throw UsageError{QStringLiteral("monitors %1 and %2 both use %3:%4")
-                                     .arg(i + 1).arg(j + 1).arg(monitors[i].address.toString()).arg(monitors[i].port)};
+                                     .arg(i + 1)
+                                     .arg(j + 1)
+                                     .arg(monitors[i].address.toString())
+                                     .arg(monitors[i].port)};
         }
     }
 }
 
 // Applies "N=VALUE" assignments of one option to monitor N.
 template <typename Apply>
-void applyPerMonitor(const QStringList &assignments, const QString &option, std::vector<MonitorConfig> &monitors, Apply apply)
+void applyPerMonitor(const QStringList &assignments, const QString &option, std::vector<MonitorConfig> &monitors,
+                     Apply apply)
 {
     for (const QString &assignment : assignments) {
         const qsizetype equals = assignment.indexOf(QLatin1Char('='));
         if (equals < 0)
             throw UsageError{QStringLiteral("%1 expects N=VALUE, not '%2'").arg(option, assignment)};
-        const auto n = number(assignment.left(equals), 1, monitors.size(), QStringLiteral("the monitor number of ") + option);
+        const auto n
+            = number(assignment.left(equals), 1, monitors.size(), QStringLiteral("the monitor number of ") + option);
         apply(monitors[n - 1], assignment.mid(equals + 1));
     }
 }
@@ -121,30 +131,35 @@ CommandLine parseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(kDescription);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption monitorOption(QStringLiteral("monitor"),
+    const QCommandLineOption monitorOption(
+        QStringLiteral("monitor"),
         QStringLiteral("Serve a monitor on <address>[:<port>] (port 80 when left out, 0 for any free port). "
                        "Repeat for up to four monitors; not combined with --monitors."),
         QStringLiteral("address:port"));
-    const QCommandLineOption countOption(QStringLiteral("monitors"),
+    const QCommandLineOption countOption(
+        QStringLiteral("monitors"),
         QStringLiteral("Serve <n> monitors, 1 to 4, on --address at consecutive ports from --base-port (default 4)."),
         QStringLiteral("n"), QStringLiteral("4"));
     const QCommandLineOption addressOption(QStringLiteral("address"),
-        QStringLiteral("Loopback address for --monitors (default 127.0.0.1)."),
-        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption basePortOption(QStringLiteral("base-port"),
+                                           QStringLiteral("Loopback address for --monitors (default 127.0.0.1)."),
+                                           QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption basePortOption(
+        QStringLiteral("base-port"),
         QStringLiteral("First port for --monitors; 0 gives every monitor any free port (default 0)."),
         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption faultOption(QStringLiteral("fault"),
-        QStringLiteral("Fault mode of monitor <n> (see the list above). Repeatable."),
-        QStringLiteral("n=mode"));
-    const QCommandLineOption unitsOption(QStringLiteral("units"),
+                                         QStringLiteral("Fault mode of monitor <n> (see the list above). Repeatable."),
+                                         QStringLiteral("n=mode"));
+    const QCommandLineOption unitsOption(
+        QStringLiteral("units"),
         QStringLiteral("Unit code of monitor <n>: 0 reports Ci/m3 (the default), 1 reports Bq/m3. Repeatable."),
         QStringLiteral("n=code"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"),
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"),
         QStringLiteral("Seed of the readings, so that a run can be repeated (default: a fresh random seed)."),
         QStringLiteral("number"));
-    const QCommandLineOption constantOption(QStringLiteral("constant"),
-        QStringLiteral("Report fixed readings (see above) instead of drifting ones."));
+    const QCommandLineOption constantOption(
+        QStringLiteral("constant"), QStringLiteral("Report fixed readings (see above) instead of drifting ones."));
     parser.addOptions({help, monitorOption, countOption, addressOption, basePortOption, faultOption, unitsOption,
                        seedOption, constantOption});
 
@@ -163,10 +178,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         SimOptions &options = result.options;
         const QStringList endpoints = parser.values(monitorOption);
         if (endpoints.isEmpty()) {
-            options.monitors = monitorRange(parser.value(countOption), parser.value(addressOption), parser.value(basePortOption));
+            options.monitors
+                = monitorRange(parser.value(countOption), parser.value(addressOption), parser.value(basePortOption));
         } else {
             if (parser.isSet(countOption) || parser.isSet(addressOption) || parser.isSet(basePortOption))
-                throw UsageError{QStringLiteral("--monitor cannot be combined with --monitors, --address or --base-port")};
+                throw UsageError{
+                    QStringLiteral("--monitor cannot be combined with --monitors, --address or --base-port")};
             if (endpoints.size() > kMaxMonitors)
                 throw UsageError{QStringLiteral("at most %1 monitors can be served").arg(kMaxMonitors)};
             for (const QString &endpoint : endpoints)

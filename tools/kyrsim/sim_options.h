@@ -14,20 +14,23 @@ namespace kyr::sim {
 
 inline constexpr int kMaxMonitors = 4;
 
-struct MonitorConfig {
+struct MonitorConfig
+{
     QHostAddress address;
     quint16 port = 0; // 0: any free port
     FaultMode fault = FaultMode::Normal;
     int unitCode = 0; // 0: Ci/m³, 1: Bq/m³
 };
 
-struct SimOptions {
+struct SimOptions
+{
     std::vector<MonitorConfig> monitors; // monitor n at index n - 1
     std::optional<std::uint64_t> seed; // none: a fresh random seed per run
     bool constant = false;
 };
 
-struct CommandLine {
+struct CommandLine
+{
     enum class Action { Run, ShowHelp, UsageError };
     Action action = Action::UsageError;
     SimOptions options;

@@ -25,14 +25,14 @@ std::unique_ptr<ReadingSource> readingSource(const SimOptions &options, std::uin
 
 } // namespace
 
-Simulator::Simulator(const SimOptions &options, QObject *parent)
-    : QObject(parent)
+Simulator::Simulator(const SimOptions &options, QObject *parent) : QObject(parent)
 {
     const std::uint64_t seed = options.seed ? *options.seed : freshSeed();
     for (std::size_t i = 0; i < options.monitors.size(); ++i) {
         const int number = int(i) + 1;
         const MonitorConfig &config = options.monitors[i];
-        m_monitors.push_back(new MonitorServer(number, config, readingSource(options, seed, number, config.unitCode), seed, this));
+        m_monitors.push_back(
+            new MonitorServer(number, config, readingSource(options, seed, number, config.unitCode), seed, this));
     }
 }
 

@@ -13,7 +13,8 @@ namespace kyr::sim {
 class MonitorServer;
 
 // The virtual monitors of one simulator run, all served from the thread that owns this object.
-class Simulator : public QObject {
+class Simulator : public QObject
+{
     Q_OBJECT
 
 public:

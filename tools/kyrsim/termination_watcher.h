@@ -12,7 +12,8 @@ namespace kyr::sim {
 sigset_t blockTerminationSignals();
 
 // Reports a blocked SIGINT or SIGTERM through the event loop, so the program can end cleanly.
-class TerminationWatcher : public QObject {
+class TerminationWatcher : public QObject
+{
     Q_OBJECT
 
 public:

@@ -40,8 +40,7 @@ class VoltageLines
 public:
     // Straight axes can promise that pixels follow the order of values (TOrderedPixelAxis);
     // without the promise every point is converted.
-    VoltageLines(int penWidth, bool orderedAxes)
-        : m_image(1121, 569, QImage::Format_RGB32)
+    VoltageLines(int penWidth, bool orderedAxes) : m_image(1121, 569, QImage::Format_RGB32)
     {
         EnsureGuiApplication();
         m_chart.plotArea = TRect{52, 36, 1105, 530};

@@ -63,11 +63,20 @@ void FeedTick(benchmark::State &state, Signal signal)
     state.counters["capacity"] = x.Capacity();
 }
 
-void BM_FeedTickNoisy(benchmark::State &state) { FeedTick(state, Signal::Noisy); }
-void BM_FeedTickFlat(benchmark::State &state) { FeedTick(state, Signal::Flat); }
+void BM_FeedTickNoisy(benchmark::State &state)
+{
+    FeedTick(state, Signal::Noisy);
+}
+void BM_FeedTickFlat(benchmark::State &state)
+{
+    FeedTick(state, Signal::Flat);
+}
 // Worst case: every removal takes away the only copy of the highest reading, so each
 // read after it rescans the window.
-void BM_FeedTickFalling(benchmark::State &state) { FeedTick(state, Signal::Falling); }
+void BM_FeedTickFalling(benchmark::State &state)
+{
+    FeedTick(state, Signal::Falling);
+}
 
 // For comparison: the same tick with a plain array that moves every item on removal and
 // rescans the extremes on each read after a change.

@@ -57,7 +57,7 @@ void CheckedFile::WriteAll(std::span<const std::byte> bytes)
 
 off_t CheckedFile::Size() const
 {
-    struct stat status {};
+    struct stat status = {};
     if (::fstat(m_fd, &status) != 0)
         ThrowInOutErrorFromErrno(errno);
     return status.st_size;

@@ -14,15 +14,15 @@ namespace kyr {
 // a record of the settings file, so its layout must not change.
 struct TDeviceRecord
 {
-    std::uint8_t Enabled;      // 0 = not polled; the program writes 1 for yes
+    std::uint8_t Enabled; // 0 = not polled; the program writes 1 for yes
     ShortString<30> IPAddress; // IPv4 address or host name, optionally ":port"
-    ShortString<10> Tag;       // the user's label
-    ShortString<10> Units;     // activity unit last reported, one of DeviceUnitNames
+    ShortString<10> Tag; // the user's label
+    ShortString<10> Units; // activity unit last reported, one of DeviceUnitNames
     std::uint8_t Padding[2];
     double Voltage;
-    double Activity;           // in the unit named by Units
+    double Activity; // in the unit named by Units
     std::int32_t Range;
-    std::int32_t ChartUnit;    // index into ChartUnitNames; -1 when no item was chosen
+    std::int32_t ChartUnit; // index into ChartUnitNames; -1 when no item was chosen
 
     bool IsEnabled() const { return Enabled != 0; }
 };

@@ -34,8 +34,8 @@ void DeviceSettings::Load()
     }
     for (int number = 1; number <= Devices::Count; ++number) {
         const TDeviceRecord &device = m_devices.Device(number);
-        m_view.ShowSetupControls(number, DeviceSetup{device.IsEnabled(), device.IPAddress.Text(), device.Tag.Text(),
-                                                    device.ChartUnit});
+        m_view.ShowSetupControls(
+            number, DeviceSetup{device.IsEnabled(), device.IPAddress.Text(), device.Tag.Text(), device.ChartUnit});
     }
     m_charts.Setcharts();
 }

@@ -38,7 +38,10 @@ QString ActivityAxisCaption(const TDeviceRecord &device)
 
 PlotFeed::PlotFeed(const Devices &devices, const Clock &clock, PlotChart &voltageChart,
                    const std::array<PlotChart *, Devices::Count> &activityCharts)
-    : m_devices(devices), m_clock(clock), m_voltageChart(voltageChart), m_activityCharts(activityCharts)
+    : m_devices(devices)
+    , m_clock(clock)
+    , m_voltageChart(voltageChart)
+    , m_activityCharts(activityCharts)
 {
 }
 

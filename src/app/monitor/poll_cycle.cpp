@@ -31,14 +31,13 @@ void ResetReadings(TDeviceRecord &device)
 }
 
 PollCycle::PollCycle(Devices &devices, THttpClient &client, FormatSettings format,
-                     std::array<ReplyBox *, Devices::Count> replyBoxes, ErrorLabel &errorLabel,
-                     DataPlotter &plotter)
-    : m_devices(devices),
-      m_client(client),
-      m_format(std::move(format)),
-      m_replyBoxes(replyBoxes),
-      m_errorLabel(errorLabel),
-      m_plotter(plotter)
+                     std::array<ReplyBox *, Devices::Count> replyBoxes, ErrorLabel &errorLabel, DataPlotter &plotter)
+    : m_devices(devices)
+    , m_client(client)
+    , m_format(std::move(format))
+    , m_replyBoxes(replyBoxes)
+    , m_errorLabel(errorLabel)
+    , m_plotter(plotter)
 {
     for (const ReplyBox *box : m_replyBoxes)
         Q_ASSERT(box);

@@ -77,9 +77,9 @@ private:
     ErrorLabel &m_errorLabel;
     DataPlotter &m_plotter;
 
-    int m_getErrorCount = 0;    // failed GETs since start, never reset
+    int m_getErrorCount = 0; // failed GETs since start, never reset
     int m_recentErrorCount = 0; // failed GETs since the last reset
-    int m_goodReadCount = 0;    // received replies since the last reset
+    int m_goodReadCount = 0; // received replies since the last reset
 };
 
 } // namespace kyr

@@ -39,7 +39,7 @@ public:
 };
 
 // The text of the message box shown when there is no settings file, titled "Error".
-inline constexpr QStringView SettingsMissingText =
-    u"The Device Settings file is missing.\n\rAll Device settings will be returned to default.";
+inline constexpr QStringView SettingsMissingText
+    = u"The Device Settings file is missing.\n\rAll Device settings will be returned to default.";
 
 } // namespace kyr

@@ -14,8 +14,7 @@ QString ErrorBoxText(const QString &message)
     return message;
 }
 
-ErrorDisplay::ErrorDisplay(QWidget *dialogParent)
-    : m_dialogParent(dialogParent)
+ErrorDisplay::ErrorDisplay(QWidget *dialogParent) : m_dialogParent(dialogParent)
 {
 }
 
@@ -25,8 +24,8 @@ void ErrorDisplay::Show(const QString &message)
         return;
     m_showing = true;
     const auto closed = qScopeGuard([this] { m_showing = false; });
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(message),
-                    QMessageBox::Ok, m_dialogParent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), ErrorBoxText(message), QMessageBox::Ok,
+                    m_dialogParent);
     box.setTextFormat(Qt::PlainText);
     ExecMessageDialog(box);
 }

@@ -1,15 +1,15 @@
 #include "app/window/main_window.h"
 
+#include "app/monitor/poll_cycle.h"
 #include "app/window/chart_editor.h"
 #include "app/window/chart_page.h"
 #include "app/window/message_dialog.h"
 #include "app/window/monitor_charts.h"
-#include "app/window/window_plot_feed.h"
-#include "app/monitor/poll_cycle.h"
 #include "app/window/reply_box.h"
 #include "app/window/setup_page.h"
 #include "app/window/tick_timer.h"
 #include "app/window/window_fonts.h"
+#include "app/window/window_plot_feed.h"
 #include "chart/render/chart.h"
 
 #include <QCheckBox>
@@ -57,16 +57,18 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     for (int number = 1; number <= Devices::Count; ++number)
         activityCharts[number - 1] = &DeviceControl<TChart>(u"ctActKyr", number);
     m_plotFeed = std::make_unique<WindowPlotFeed>(m_devices, clock, Named<TChart>(QStringLiteral("ctVoltage")),
-                                                 activityCharts);
+                                                  activityCharts);
 
     std::array<ReplyBox *, Devices::Count> replyBoxes{};
     for (int number = 1; number <= Devices::Count; ++number)
         replyBoxes[number - 1] = &DeviceControl<TReplyBox>(u"MemoKyr", number);
     m_poll = std::make_unique<PollCycle>(m_devices, m_httpClient, std::move(format), replyBoxes, *this, *this);
 
-    m_getTimer = new TickTimer(QStringLiteral("GetTimer"), [this] { GetTimerTimer(); }, m_errors, this);
+    m_getTimer = new TickTimer(
+        QStringLiteral("GetTimer"), [this] { GetTimerTimer(); }, m_errors, this);
     m_getTimer->setInterval(kTickInterval);
-    m_saveTimer = new TickTimer(QStringLiteral("SaveTimer"), [this] { SaveTimerTimer(); }, m_errors, this);
+    m_saveTimer = new TickTimer(
+        QStringLiteral("SaveTimer"), [this] { SaveTimerTimer(); }, m_errors, this);
     m_saveTimer->setInterval(kTickInterval);
     m_getTimer->start();
 
@@ -100,7 +102,8 @@ void TfrmMain::BuildControls(const FormatSettings &format)
     };
     for (int number = 1; number <= Devices::Count; ++number) {
         const QString digit = QString::number(number);
-        QWidget *page = AddPage(*pageControl2, QStringLiteral("TabSheet%1").arg(number + 4), QStringLiteral("Kyr") + digit);
+        QWidget *page
+            = AddPage(*pageControl2, QStringLiteral("TabSheet%1").arg(number + 4), QStringLiteral("Kyr") + digit);
         DesignActivityChart(addChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553)), number);
     }
     DesignVoltageChart(addChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569)));

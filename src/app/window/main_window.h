@@ -3,11 +3,11 @@
 #include "app/monitor/data_log.h"
 #include "app/monitor/device_settings.h"
 #include "app/monitor/devices.h"
-#include "app/window/error_display.h"
 #include "app/monitor/poll_view.h"
 #include "app/monitor/settings_view.h"
-#include "platform/date_time.h"
+#include "app/window/error_display.h"
 #include "net/http_client.h"
+#include "platform/date_time.h"
 #include "platform/format_settings.h"
 
 #include <QWidget>
@@ -31,11 +31,7 @@ class TickTimer;
 // Controls are found by their object names, built from a role and the device number
 // ("IPKyr2", "MemoKyr3"). Errors escaping a handler are shown by the error display and the
 // program runs on.
-class TfrmMain : public QWidget,
-                 public SettingsView,
-                 public ChartResetter,
-                 public ErrorLabel,
-                 public DataPlotter
+class TfrmMain : public QWidget, public SettingsView, public ChartResetter, public ErrorLabel, public DataPlotter
 {
     Q_OBJECT
 

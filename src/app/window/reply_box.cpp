@@ -6,8 +6,7 @@
 
 namespace kyr {
 
-TReplyBox::TReplyBox(const QString &name, const QRect &geometry, QWidget *parent)
-    : QTextEdit(parent)
+TReplyBox::TReplyBox(const QString &name, const QRect &geometry, QWidget *parent) : QTextEdit(parent)
 {
     setObjectName(name);
     setGeometry(geometry);

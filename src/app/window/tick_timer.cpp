@@ -22,7 +22,8 @@ void TickTimer::Tick()
         return; // an error raised while the error box is open is not stacked on top of it
     // Shown from the event loop, not from within this tick: while the tick is still running,
     // Qt would hold back this timer's next ticks for as long as the box stays open.
-    QMetaObject::invokeMethod(this, [this, text = *message] { m_errors.Show(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text = *message] { m_errors.Show(text); }, Qt::QueuedConnection);
 }
 
 } // namespace kyr

@@ -15,10 +15,10 @@ class TChartSeries;
 // The chart's label events. OnGetAxisLabel may change the text of a value label (series null,
 // value index -1) or of a point label; OnGetNextAxisLabel supplies label values one by one
 // until it leaves `stop` set.
-using TAxisOnGetLabel =
-    std::function<void(const TChartAxis &sender, TChartSeries *series, int valueIndex, QString &labelText)>;
-using TAxisOnGetNextLabel =
-    std::function<void(const TChartAxis &sender, int labelIndex, double &labelValue, bool &stop)>;
+using TAxisOnGetLabel
+    = std::function<void(const TChartAxis &sender, TChartSeries *series, int valueIndex, QString &labelText)>;
+using TAxisOnGetNextLabel
+    = std::function<void(const TChartAxis &sender, int labelIndex, double &labelValue, bool &stop)>;
 
 // A range of axis values.
 struct TAxisValueRange

@@ -10,10 +10,7 @@ namespace kyr {
 class AxisException : public std::runtime_error
 {
 public:
-    explicit AxisException(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit AxisException(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
 } // namespace kyr

@@ -8,18 +8,18 @@
 namespace kyr {
 
 TChartAxis::TChartAxis(TChartAxes &axes, const TAxisPlacement &placement)
-    : m_axes(axes),
-      m_horizontal(placement.Horizontal),
-      m_otherSide(placement.OtherSide),
-      m_visible(placement.Visible),
-      m_axisPen(std::make_unique<TChartAxisPen>(this)),
-      m_grid(std::make_unique<TDottedGrayPen>(this)),
-      m_minorGrid(std::make_unique<TChartHiddenPen>(this)),
-      m_minorTicks(std::make_unique<TDarkGrayPen>(this)),
-      m_ticksPen(std::make_unique<TDarkGrayPen>(this)),
-      m_ticksInner(std::make_unique<TDarkGrayPen>(this)),
-      m_title(std::make_unique<TChartAxisTitle>(this, placement.TitleAngle)),
-      m_labelsFont(std::make_unique<TChartFont>(this))
+    : m_axes(axes)
+    , m_horizontal(placement.Horizontal)
+    , m_otherSide(placement.OtherSide)
+    , m_visible(placement.Visible)
+    , m_axisPen(std::make_unique<TChartAxisPen>(this))
+    , m_grid(std::make_unique<TDottedGrayPen>(this))
+    , m_minorGrid(std::make_unique<TChartHiddenPen>(this))
+    , m_minorTicks(std::make_unique<TDarkGrayPen>(this))
+    , m_ticksPen(std::make_unique<TDarkGrayPen>(this))
+    , m_ticksInner(std::make_unique<TDarkGrayPen>(this))
+    , m_title(std::make_unique<TChartAxisTitle>(this, placement.TitleAngle))
+    , m_labelsFont(std::make_unique<TChartFont>(this))
 {
 }
 

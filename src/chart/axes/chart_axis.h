@@ -335,7 +335,11 @@ private:
     TAxisValueRange DepthSeriesRange() const;
     bool IsLoading() const;
     // Stores a new value and repaints; false when the value was already there.
-    template <typename T> bool Change(T &field, const T &value) { return ChangeAndRepaint(*this, field, value); }
+    template <typename T>
+    bool Change(T &field, const T &value)
+    {
+        return ChangeAndRepaint(*this, field, value);
+    }
 
     int ValueToPixelAlong(double value, bool horizontal) const;
     int LogValueToPixel(double value, bool horizontal) const;
@@ -375,7 +379,8 @@ private:
     void DrawTick(int position, int offset, int length);
     void DrawGridLine(int position);
     void DrawGrid();
-    template <typename Visit> void ForEachMinorPosition(Visit visit) const;
+    template <typename Visit>
+    void ForEachMinorPosition(Visit visit) const;
 
     TChartAxes &m_axes;
 

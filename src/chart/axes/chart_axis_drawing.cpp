@@ -98,15 +98,15 @@ void TChartAxis::DrawAxisLine()
     }
     switch (Side()) {
     case TAxisSide::Bottom:
-        canvas.HorizontalLineAtDepth(m_pixelStart - chart.WallSizeOf(m_axes.Left()), m_pixelEnd,
-                                     m_axisLinePos + wall, 0);
+        canvas.HorizontalLineAtDepth(m_pixelStart - chart.WallSizeOf(m_axes.Left()), m_pixelEnd, m_axisLinePos + wall,
+                                     0);
         break;
     case TAxisSide::Top:
         canvas.HorizontalLineAtDepth(m_pixelStart, m_pixelEnd, m_axisLinePos, depth);
         break;
     case TAxisSide::Left:
-        canvas.VerticalLineAtDepth(m_axisLinePos - wall, m_pixelStart,
-                                   m_pixelEnd + chart.WallSizeOf(m_axes.Bottom()), 0);
+        canvas.VerticalLineAtDepth(m_axisLinePos - wall, m_pixelStart, m_pixelEnd + chart.WallSizeOf(m_axes.Bottom()),
+                                   0);
         break;
     case TAxisSide::Right:
         canvas.VerticalLineAtDepth(m_axisLinePos, m_pixelStart, m_pixelEnd, depth);
@@ -121,8 +121,8 @@ void TChartAxis::DrawTick(int position, int offset, int length)
     const int wall = chart.WallSizeOf(*this);
     const int depth = chart.TotalDepth();
     if (m_isDepthAxis) {
-        canvas.HorizontalLineAtDepth(m_axisLinePos + offset, m_axisLinePos + offset + length,
-                                     chart.PlotArea().Bottom, position);
+        canvas.HorizontalLineAtDepth(m_axisLinePos + offset, m_axisLinePos + offset + length, chart.PlotArea().Bottom,
+                                     position);
         return;
     }
     switch (Side()) {
@@ -202,7 +202,8 @@ void TChartAxis::DrawGridLine(int position)
     }
 }
 
-template <typename Visit> void TChartAxis::ForEachMinorPosition(Visit visit) const
+template <typename Visit>
+void TChartAxis::ForEachMinorPosition(Visit visit) const
 {
     const int count = m_ticks.Count();
     const double fraction = 1.0 / (m_minorTickCount + 1);

@@ -67,9 +67,8 @@ TAxisValueRange TChartAxis::SeriesRange() const
     for (const TChartSeries *series : list) {
         if ((anyActive && !series->Active()) || series->PointCount() == 0)
             continue;
-        const bool onAxis = m_horizontal
-            ? series->HorizAxis() == aBothHorizAxis || series->ResolvedHorizAxis() == this
-            : series->VertAxis() == aBothVertAxis || series->ResolvedVertAxis() == this;
+        const bool onAxis = m_horizontal ? series->HorizAxis() == aBothHorizAxis || series->ResolvedHorizAxis() == this
+                                         : series->VertAxis() == aBothVertAxis || series->ResolvedVertAxis() == this;
         if (!onAxis)
             continue;
         if (m_horizontal)
@@ -239,8 +238,8 @@ int TChartAxis::LogValueToPixel(double value, bool horizontal) const
     if (m_lnSpan == 0)
         return m_pixelCenter;
     const double ln = std::log(value);
-    const double offset =
-        std::nearbyint(m_inverted ? m_pixelsPerLnUnit * (m_lnMax - ln) : (ln - m_lnMin) * m_pixelsPerLnUnit);
+    const double offset
+        = std::nearbyint(m_inverted ? m_pixelsPerLnUnit * (m_lnMax - ln) : (ln - m_lnMin) * m_pixelsPerLnUnit);
     return RoundHalfEven(horizontal ? m_pixelStart + offset : m_pixelEnd - offset);
 }
 

@@ -3,7 +3,9 @@
 namespace kyr {
 
 TChartAxisTitle::TChartAxisTitle(TChartRepaintTarget *axis, int defaultAngle)
-    : TChartCustomShape(axis), m_defaultAngle(defaultAngle), m_angle(defaultAngle)
+    : TChartCustomShape(axis)
+    , m_defaultAngle(defaultAngle)
+    , m_angle(defaultAngle)
 {
 }
 

@@ -12,7 +12,8 @@ class TView3DOptions;
 
 // The depth-aware drawing interface. Every point (x, y, z) is projected first; with the chart's
 // View3D off the projection is the identity and every z is ignored.
-class TCanvas3D : public TChartCanvas {
+class TCanvas3D : public TChartCanvas
+{
 public:
     // True for targets that draw real 3D scenes (titles, legend and back images then take other paths).
     virtual bool IsScene3D() const = 0;
@@ -23,8 +24,8 @@ public:
     virtual QPoint ProjectPoint(int x, int y, int z) const = 0;
     // Starts a picture on `target` (an active painter) and answers the rectangle to draw into:
     // targetRect itself when unbuffered, (0, 0, width, height) of the off-screen buffer when buffered.
-    virtual TRect BeginFrame(QPainter &target, const TView3DOptions *viewOptions, const TRect &targetRect,
-                             bool is3D) = 0;
+    virtual TRect BeginFrame(QPainter &target, const TView3DOptions *viewOptions, const TRect &targetRect, bool is3D)
+        = 0;
     virtual void AssignCanvas(const TCanvas3D &other) = 0;
     virtual void SetProjectionCentre(int maxDepth, const TRect &plotRect) = 0;
     // Finishes the picture: copies the buffer to `target` at `origin`, then binds the canvas to

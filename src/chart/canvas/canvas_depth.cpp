@@ -78,8 +78,8 @@ void TChartCanvas3D::DrawFourPoints()
 
 void TChartCanvas3D::QuadAtDepth(QPoint p1, QPoint p2, QPoint p3, QPoint p4, int z)
 {
-    m_fourPoints = {ProjectPoint(p1.x(), p1.y(), z), ProjectPoint(p2.x(), p2.y(), z),
-                    ProjectPoint(p3.x(), p3.y(), z), ProjectPoint(p4.x(), p4.y(), z)};
+    m_fourPoints = {ProjectPoint(p1.x(), p1.y(), z), ProjectPoint(p2.x(), p2.y(), z), ProjectPoint(p3.x(), p3.y(), z),
+                    ProjectPoint(p4.x(), p4.y(), z)};
     DrawFourPoints();
 }
 

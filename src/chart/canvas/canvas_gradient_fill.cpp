@@ -15,10 +15,13 @@ namespace {
 constexpr int MaxBands = 256;
 
 // The colour of band `band` of a ramp from `first` to `last` over `denominator` steps.
-class BandColors {
+class BandColors
+{
 public:
     BandColors(TColor first, TColor last, int denominator)
-        : m_first(ColorToRGB(first)), m_last(ColorToRGB(last)), m_denominator(denominator)
+        : m_first(ColorToRGB(first))
+        , m_last(ColorToRGB(last))
+        , m_denominator(denominator)
     {
     }
 

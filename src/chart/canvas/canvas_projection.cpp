@@ -9,9 +9,15 @@
 namespace kyr {
 namespace {
 
-double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
 
-int Round(double value) { return int(std::lround(value)); }
+int Round(double value)
+{
+    return int(std::lround(value));
+}
 
 } // namespace
 
@@ -56,9 +62,8 @@ void TCanvasProjection::SetCentre(int maxDepth, const TRect &plotRect)
     m_yc = (plotRect.Top + plotRect.Bottom) / 2;
     m_zc = maxDepth / 2;
     // A plot area without width has no meaningful perspective; keep the view flat instead of dividing by 0.
-    m_perspective = m_perspectivePercent > 0 && plotRect.Width() > 0
-                        ? m_perspectivePercent / 150.0 / plotRect.Width()
-                        : 0.0;
+    m_perspective
+        = m_perspectivePercent > 0 && plotRect.Width() > 0 ? m_perspectivePercent / 150.0 / plotRect.Width() : 0.0;
 }
 
 QPoint TCanvasProjection::Project(int x, int y, int z) const

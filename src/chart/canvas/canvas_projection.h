@@ -11,7 +11,8 @@ class TView3DOptions;
 // Maps (x, y, z) chart pixels to screen pixels. With the 3D flag off it is the identity and z is
 // ignored. In 3D it is either the oblique (orthogonal) projection or a rotation by Rotation,
 // Elevation and Tilt with optional perspective, both scaled by the zoom factor about the centre.
-class TCanvasProjection {
+class TCanvasProjection
+{
 public:
     // Starts a frame: zoom 1 and flat unless is3D and options are given.
     void BeginFrame(const TView3DOptions *options, bool is3D);

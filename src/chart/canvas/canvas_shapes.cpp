@@ -19,7 +19,7 @@ void TChartCanvas3D::FlushPolyline()
         // Plain solid lines of one or two pixels (series lines, axes, grids) go straight into the
         // pixels of an image surface when its painter state allows.
         const bool plain = m_pen.Style == psSolid && !m_pen.SmallDots && m_pen.Mode == pmCopy
-                           && (m_pen.Width <= 1 || m_pen.EndStyle == esRound);
+            && (m_pen.Width <= 1 || m_pen.EndStyle == esRound);
         if (!plain || !DrawLinesDirect(*m_painter, m_polyline, ToQColor(m_pen.Color).rgb(), std::max(m_pen.Width, 1)))
             DrawPolylineWithQt(*m_painter);
     }
@@ -184,9 +184,8 @@ void TChartCanvas3D::DrawArcShape(bool pie, int x1, int y1, int x2, int y2, int 
     const double cy = (rect.Top + rect.Bottom) / 2.0;
     const double rx = rect.Width() / 2.0;
     const double ry = rect.Height() / 2.0;
-    const auto angleOf = [&](int x, int y) {
-        return std::atan2((cy - y) / ry, (x - cx) / rx) * 180.0 / std::numbers::pi;
-    };
+    const auto angleOf
+        = [&](int x, int y) { return std::atan2((cy - y) / ry, (x - cx) / rx) * 180.0 / std::numbers::pi; };
     const double start = angleOf(x3, y3);
     double span = angleOf(x4, y4) - start;
     if (span <= 0)

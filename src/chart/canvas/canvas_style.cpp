@@ -43,13 +43,19 @@ QPainter::CompositionMode CompositionModeOf(TPenMode mode)
 Qt::PenStyle QtPenStyleOf(TPenStyle style)
 {
     switch (style) {
-    case psDash: return Qt::DashLine;
-    case psDot: return Qt::DotLine;
-    case psDashDot: return Qt::DashDotLine;
-    case psDashDotDot: return Qt::DashDotDotLine;
-    case psClear: return Qt::NoPen;
+    case psDash:
+        return Qt::DashLine;
+    case psDot:
+        return Qt::DotLine;
+    case psDashDot:
+        return Qt::DashDotLine;
+    case psDashDotDot:
+        return Qt::DashDotDotLine;
+    case psClear:
+        return Qt::NoPen;
     case psSolid:
-    case psInsideFrame: break;
+    case psInsideFrame:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -57,9 +63,12 @@ Qt::PenStyle QtPenStyleOf(TPenStyle style)
 Qt::PenCapStyle QtCapStyleOf(TPenEndStyle style)
 {
     switch (style) {
-    case esSquare: return Qt::SquareCap;
-    case esFlat: return Qt::FlatCap;
-    case esRound: break;
+    case esSquare:
+        return Qt::SquareCap;
+    case esFlat:
+        return Qt::FlatCap;
+    case esRound:
+        break;
     }
     return Qt::RoundCap;
 }
@@ -67,14 +76,22 @@ Qt::PenCapStyle QtCapStyleOf(TPenEndStyle style)
 Qt::BrushStyle QtBrushStyleOf(TBrushStyle style)
 {
     switch (style) {
-    case bsClear: return Qt::NoBrush;
-    case bsHorizontal: return Qt::HorPattern;
-    case bsVertical: return Qt::VerPattern;
-    case bsFDiagonal: return Qt::FDiagPattern;
-    case bsBDiagonal: return Qt::BDiagPattern;
-    case bsCross: return Qt::CrossPattern;
-    case bsDiagCross: return Qt::DiagCrossPattern;
-    case bsSolid: break;
+    case bsClear:
+        return Qt::NoBrush;
+    case bsHorizontal:
+        return Qt::HorPattern;
+    case bsVertical:
+        return Qt::VerPattern;
+    case bsFDiagonal:
+        return Qt::FDiagPattern;
+    case bsBDiagonal:
+        return Qt::BDiagPattern;
+    case bsCross:
+        return Qt::CrossPattern;
+    case bsDiagCross:
+        return Qt::DiagCrossPattern;
+    case bsSolid:
+        break;
     }
     return Qt::SolidPattern;
 }
@@ -200,8 +217,8 @@ void TChartCanvas3D::UsePenColor(const TChartPen &pen, TColor color)
     if (!pen.Visible()) {
         m_pen.Style = psClear;
     } else {
-        m_pen = PenState{m_monochrome ? clBlack : color, pen.Width(), pen.Style(), pen.Mode(), pen.SmallDots(),
-                         pen.EndStyle()};
+        m_pen = PenState{
+            m_monochrome ? clBlack : color, pen.Width(), pen.Style(), pen.Mode(), pen.SmallDots(), pen.EndStyle()};
     }
     ApplyPen();
 }

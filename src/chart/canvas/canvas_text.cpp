@@ -82,8 +82,8 @@ void TChartCanvas3D::DrawText(int x, int y, const QString &text, double angle)
     DrawTextLayer(*painter, origin, text, angle, m_fontColor, outlined);
 }
 
-void TChartCanvas3D::DrawTextLayer(QPainter &painter, QPoint origin, const QString &text, double angle,
-                                   TColor color, bool outlined)
+void TChartCanvas3D::DrawTextLayer(QPainter &painter, QPoint origin, const QString &text, double angle, TColor color,
+                                   bool outlined)
 {
     if (color == clNone)
         return;

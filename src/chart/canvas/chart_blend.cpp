@@ -25,7 +25,8 @@ int Mix(float p, int before, int after)
 } // namespace
 
 TChartBlend::TChartBlend(TChartCanvas3D &canvas, const TRect &rect, int transparency)
-    : m_canvas(canvas), m_transparency(std::clamp(transparency, 0, 100))
+    : m_canvas(canvas)
+    , m_transparency(std::clamp(transparency, 0, 100))
 {
     const TRect area{std::max(rect.Left, 0), std::max(rect.Top, 0), rect.Right, rect.Bottom};
     QPainter *painter = canvas.ActivePainter();

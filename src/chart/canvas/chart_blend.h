@@ -13,7 +13,8 @@ class TChartCanvas3D;
 // mixes them back in: each channel becomes round(p * before + (1 - p) * after) with
 // p = transparency / 100. On surfaces whose pixels cannot be read (printer, picture, vector files)
 // whatever is drawn in between gets the matching opacity instead.
-class TChartBlend {
+class TChartBlend
+{
 public:
     // Transparency in percent, limited to 0..100.
     TChartBlend(TChartCanvas3D &canvas, const TRect &rect, int transparency);

@@ -10,7 +10,8 @@ namespace kyr {
 
 // A fill style. Color clDefault takes the owner's colour. A non-null Image replaces the hatch and
 // fills with the picture as a repeating pattern.
-class TChartBrush : public TChartStyleObject {
+class TChartBrush : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(kyr::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(kyr::canvas_enums::TBrushStyle Style READ Style WRITE SetStyle)
@@ -36,7 +37,8 @@ private:
 };
 
 // The inside of the zoom rectangle: not filled.
-class TChartZoomBrush : public TChartBrush {
+class TChartZoomBrush : public TChartBrush
+{
     Q_OBJECT
 public:
     explicit TChartZoomBrush(TChartRepaintTarget *owner = nullptr);

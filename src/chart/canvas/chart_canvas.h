@@ -18,7 +18,8 @@ namespace kyr {
 // current target; rectangles have exclusive right and bottom edges unless a method says otherwise;
 // angles are degrees counter-clockwise. Lines drawn with a one-pixel pen leave out their end point,
 // so consecutive PenLineTo calls join without drawing a pixel twice.
-class TChartCanvas {
+class TChartCanvas
+{
 public:
     virtual ~TChartCanvas() = default;
 
@@ -40,8 +41,9 @@ public:
     // the ray towards (x4, y4).
     virtual void DrawArc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
     // A filled ring sector; angles in radians, the hole's radii are holePercent of the outer ones.
-    virtual void DrawDonutSlice(int xCenter, int yCenter, int xRadius, int yRadius, double startAngle,
-                                double endAngle, double holePercent) = 0;
+    virtual void DrawDonutSlice(int xCenter, int yCenter, int xRadius, int yRadius, double startAngle, double endAngle,
+                                double holePercent)
+        = 0;
     virtual void DrawGraphic(int x, int y, const QImage &picture) = 0;
     virtual void DrawEllipse(int x1, int y1, int x2, int y2) = 0;
     virtual void FillRectangle(const TRect &rect) = 0;

@@ -31,7 +31,8 @@ class TChartRepaintTarget;
 // and rows top..bottom-1, its outline included. Consecutive PenLineTo calls are collected into one
 // polyline (storage reused, no allocation per point) and drawn when anything else happens; plain
 // solid lines of one or two pixels are then written straight into the pixels of an image surface.
-class TChartCanvas3D final : public TCanvas3D {
+class TChartCanvas3D final : public TCanvas3D
+{
 public:
     explicit TChartCanvas3D(TChartRepaintTarget *owner = nullptr);
     ~TChartCanvas3D() override;
@@ -138,8 +139,7 @@ public:
     void PixelAtDepth(int x, int y, int z, TColor color) override;
     QPoint UnprojectPoint(int x, int y, int z) const override { return m_projection.Unproject(x, y, z); }
     QPoint ProjectPoint(int x, int y, int z) const override { return m_projection.Project(x, y, z); }
-    TRect BeginFrame(QPainter &target, const TView3DOptions *viewOptions, const TRect &targetRect,
-                     bool is3D) override;
+    TRect BeginFrame(QPainter &target, const TView3DOptions *viewOptions, const TRect &targetRect, bool is3D) override;
     void AssignCanvas(const TCanvas3D &other) override;
     void SetProjectionCentre(int maxDepth, const TRect &plotRect) override;
     void EndFrame(QPainter &target, QPainter *windowSurface, QPoint origin) override;
@@ -172,7 +172,8 @@ public:
 private:
     friend class TChartBlend; // reads and writes back the pixels of the bound surface
 
-    struct PenState {
+    struct PenState
+    {
         TColor Color = clBlack;
         int Width = 1;
         TPenStyle Style = psSolid;
@@ -180,7 +181,8 @@ private:
         bool SmallDots = false;
         TPenEndStyle EndStyle = esRound;
     };
-    struct BrushState {
+    struct BrushState
+    {
         TColor Color = clWhite;
         TBrushStyle Style = bsSolid;
         QImage Pattern; // replaces the hatch when not null
@@ -236,7 +238,8 @@ private:
     std::optional<QRegion> m_savedClip;
     // The transform a scaled mapping replaced, and the surface it belongs to: rebinding the canvas
     // (as a failed drawing does) must not lose it, or the caller's device would stay scaled.
-    struct SavedMapping {
+    struct SavedMapping
+    {
         QPainter *painter;
         QTransform transform;
     };

@@ -11,9 +11,9 @@
 namespace kyr {
 
 TChartCustomShapeBrushPen::TChartCustomShapeBrushPen(TChartRepaintTarget *parentChart)
-    : TChartStyleObject(parentChart),
-      m_brush(std::make_unique<TChartBrush>(this)),
-      m_frame(std::make_unique<TChartPen>(this))
+    : TChartStyleObject(parentChart)
+    , m_brush(std::make_unique<TChartBrush>(this))
+    , m_frame(std::make_unique<TChartPen>(this))
 {
 }
 
@@ -32,9 +32,9 @@ void TChartCustomShapeBrushPen::SetFrame(const TChartPen *value)
 }
 
 TChartCustomShape::TChartCustomShape(TChartRepaintTarget *parentChart, std::unique_ptr<TCustomChartGradient> gradient)
-    : TChartCustomShapeBrushPen(parentChart),
-      m_font(std::make_unique<TChartFont>(this)),
-      m_gradient(gradient ? std::move(gradient) : std::make_unique<TChartGradient>())
+    : TChartCustomShapeBrushPen(parentChart)
+    , m_font(std::make_unique<TChartFont>(this))
+    , m_gradient(gradient ? std::move(gradient) : std::make_unique<TChartGradient>())
 {
     m_gradient->SetOwner(this);
 }
@@ -92,10 +92,17 @@ void TChartCustomShape::PaintShapeAt(TChartCanvas3D &canvas, const TRect &rect, 
     DrawOutline(canvas, rect, angle, z);
 
     switch (m_bevel) {
-    case bvNone: break;
-    case bvRaised: canvas.DrawFrame3D(rect, clBtnHighlight, clBtnShadow, m_bevelWidth); break;
-    case bvLowered: canvas.DrawFrame3D(rect, clBtnShadow, clBtnHighlight, m_bevelWidth); break;
-    case bvSpace: canvas.DrawFrame3D(rect, clBtnHighlight, clBtnHighlight, m_bevelWidth); break;
+    case bvNone:
+        break;
+    case bvRaised:
+        canvas.DrawFrame3D(rect, clBtnHighlight, clBtnShadow, m_bevelWidth);
+        break;
+    case bvLowered:
+        canvas.DrawFrame3D(rect, clBtnShadow, clBtnHighlight, m_bevelWidth);
+        break;
+    case bvSpace:
+        canvas.DrawFrame3D(rect, clBtnHighlight, clBtnHighlight, m_bevelWidth);
+        break;
     }
 }
 

@@ -17,7 +17,8 @@ class TChartCanvas3D;
 
 // Base of every framed chart element: a brush, a frame pen and visibility. The owner (Owner(), the
 // parent chart; may be absent) is asked to repaint on every change.
-class TChartCustomShapeBrushPen : public TChartStyleObject {
+class TChartCustomShapeBrushPen : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(kyr::TChartBrush *Brush READ Brush WRITE SetBrush)
     Q_PROPERTY(kyr::TChartPen *Frame READ Frame WRITE SetFrame)
@@ -45,7 +46,8 @@ private:
 
 // A framed box: fill colour or gradient, frame, drop shadow, bevel, font, optional transparency.
 // Whoever lays the shape out sets ShapeRect (panel pixels) before it is painted.
-class TChartCustomShape : public TChartCustomShapeBrushPen {
+class TChartCustomShape : public TChartCustomShapeBrushPen
+{
     Q_OBJECT
     Q_PROPERTY(kyr::canvas_enums::TBevelCut Bevel READ Bevel WRITE SetBevel)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
@@ -116,7 +118,8 @@ private:
 
 // A framed box that can be placed by the user: writing Left or Top moves ShapeRect (keeping its size)
 // and switches CustomPosition on.
-class TChartCustomShapePosition : public TChartCustomShape {
+class TChartCustomShapePosition : public TChartCustomShape
+{
     Q_OBJECT
     Q_PROPERTY(bool CustomPosition READ CustomPosition WRITE SetCustomPosition)
     // Not copied blindly: CopyFrom takes them only from a custom-positioned source.

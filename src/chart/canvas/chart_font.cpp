@@ -3,9 +3,9 @@
 namespace kyr {
 
 TChartFont::TChartFont(TChartRepaintTarget *owner)
-    : TChartStyleObject(owner),
-      m_outLine(std::make_unique<TChartHiddenPen>(this)),
-      m_shadow(std::make_unique<TChartShadow>(this))
+    : TChartStyleObject(owner)
+    , m_outLine(std::make_unique<TChartHiddenPen>(this))
+    , m_shadow(std::make_unique<TChartShadow>(this))
 {
 }
 

@@ -14,7 +14,8 @@ namespace kyr {
 
 // A text style: the typeface with its size in points, colour and style, extra pixels between
 // characters, an outline pen (hidden by default) and a drop shadow.
-class TChartFont : public TChartStyleObject {
+class TChartFont : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(int Size READ Size WRITE SetSize)

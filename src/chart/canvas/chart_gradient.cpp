@@ -5,10 +5,10 @@
 namespace kyr {
 
 TCustomChartGradient::TCustomChartGradient(TChartRepaintTarget *owner, const TGradientDefaults &defaults)
-    : TChartStyleObject(owner),
-      m_direction(defaults.Direction),
-      m_startColor(defaults.StartColor),
-      m_endColor(defaults.EndColor)
+    : TChartStyleObject(owner)
+    , m_direction(defaults.Direction)
+    , m_startColor(defaults.StartColor)
+    , m_endColor(defaults.EndColor)
 {
 }
 
@@ -25,7 +25,7 @@ void TCustomChartGradient::PaintGradient(TChartCanvas3D &canvas, const TRect &re
     } else {
         // Two halves meeting in the middle colour; the half nearer the start colour's edge gets it.
         const TRect r = rect.Normalized();
-        TRect first = r;  // upper or left half
+        TRect first = r; // upper or left half
         TRect second = r; // lower or right half
         if (vertical) {
             first.Bottom = second.Top = (r.Top + r.Bottom) / 2;
@@ -46,7 +46,9 @@ void TCustomChartGradient::PaintGradient(TChartCanvas3D &canvas, const TRect &re
         canvas.RemoveClip();
 }
 
-TChartGradient::TChartGradient(TChartRepaintTarget *owner) : TCustomChartGradient(owner, TGradientDefaults{}) {}
+TChartGradient::TChartGradient(TChartRepaintTarget *owner) : TCustomChartGradient(owner, TGradientDefaults{})
+{
+}
 
 TChartLegendGradient::TChartLegendGradient(TChartRepaintTarget *owner)
     : TCustomChartGradient(owner, {.Direction = gdRightLeft, .StartColor = clSilver, .EndColor = clWhite})

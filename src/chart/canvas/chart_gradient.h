@@ -9,7 +9,8 @@ namespace kyr {
 
 class TChartCanvas3D;
 
-struct TGradientDefaults {
+struct TGradientDefaults
+{
     TGradientDirection Direction = gdTopBottom;
     TColor StartColor = clWhite;
     TColor EndColor = clYellow;
@@ -17,7 +18,8 @@ struct TGradientDefaults {
 
 // A colour ramp from StartColor to EndColor, optionally through MidColor (clNone: no middle colour).
 // Drawn only where its owner checks Visible.
-class TCustomChartGradient : public TChartStyleObject {
+class TCustomChartGradient : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(kyr::canvas_enums::TGradientDirection Direction READ Direction WRITE SetDirection)
     Q_PROPERTY(kyr::TColor StartColor READ StartColor WRITE SetStartColor)
@@ -52,14 +54,16 @@ private:
     bool m_visible = false;
 };
 
-class TChartGradient : public TCustomChartGradient {
+class TChartGradient : public TCustomChartGradient
+{
     Q_OBJECT
 public:
     explicit TChartGradient(TChartRepaintTarget *owner = nullptr);
 };
 
 // The legend's background gradient: silver on the left to white on the right.
-class TChartLegendGradient : public TCustomChartGradient {
+class TChartLegendGradient : public TCustomChartGradient
+{
     Q_OBJECT
 public:
     explicit TChartLegendGradient(TChartRepaintTarget *owner = nullptr);

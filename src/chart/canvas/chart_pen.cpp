@@ -2,27 +2,41 @@
 
 namespace kyr {
 
-TChartPen::TChartPen(TChartRepaintTarget *owner) : TChartPen(owner, TPenDefaults{}) {}
-
-TChartPen::TChartPen(TChartRepaintTarget *owner, const TPenDefaults &defaults)
-    : TChartStyleObject(owner),
-      m_color(defaults.Color),
-      m_width(defaults.Width),
-      m_style(defaults.Style),
-      m_visible(defaults.Visible)
+TChartPen::TChartPen(TChartRepaintTarget *owner) : TChartPen(owner, TPenDefaults{})
 {
 }
 
-TChartHiddenPen::TChartHiddenPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Visible = false}) {}
+TChartPen::TChartPen(TChartRepaintTarget *owner, const TPenDefaults &defaults)
+    : TChartStyleObject(owner)
+    , m_color(defaults.Color)
+    , m_width(defaults.Width)
+    , m_style(defaults.Style)
+    , m_visible(defaults.Visible)
+{
+}
 
-TDottedGrayPen::TDottedGrayPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clGray, .Style = psDot}) {}
+TChartHiddenPen::TChartHiddenPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Visible = false})
+{
+}
 
-TDarkGrayPen::TDarkGrayPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clGray}) {}
+TDottedGrayPen::TDottedGrayPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clGray, .Style = psDot})
+{
+}
 
-TChartArrowPen::TChartArrowPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clWhite}) {}
+TDarkGrayPen::TDarkGrayPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clGray})
+{
+}
 
-TChartAxisPen::TChartAxisPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Width = 2}) {}
+TChartArrowPen::TChartArrowPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clWhite})
+{
+}
 
-TChartZoomPen::TChartZoomPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clWhite}) {}
+TChartAxisPen::TChartAxisPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Width = 2})
+{
+}
+
+TChartZoomPen::TChartZoomPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clWhite})
+{
+}
 
 } // namespace kyr

@@ -7,7 +7,8 @@
 namespace kyr {
 
 // The values a pen class starts with; the pen variants differ only in these.
-struct TPenDefaults {
+struct TPenDefaults
+{
     TColor Color = clBlack;
     int Width = 1;
     TPenStyle Style = psSolid;
@@ -16,7 +17,8 @@ struct TPenDefaults {
 
 // A line style. A hidden pen draws nothing; SmallDots draws a one-pixel line setting every other
 // pixel; EndStyle shapes the ends of lines wider than one pixel.
-class TChartPen : public TChartStyleObject {
+class TChartPen : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(kyr::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
@@ -58,42 +60,48 @@ private:
 };
 
 // Dividing lines, font outlines, minor grids: not visible until switched on.
-class TChartHiddenPen : public TChartPen {
+class TChartHiddenPen : public TChartPen
+{
     Q_OBJECT
 public:
     explicit TChartHiddenPen(TChartRepaintTarget *owner = nullptr);
 };
 
 // Axis grids: gray dots.
-class TDottedGrayPen : public TChartPen {
+class TDottedGrayPen : public TChartPen
+{
     Q_OBJECT
 public:
     explicit TDottedGrayPen(TChartRepaintTarget *owner = nullptr);
 };
 
 // Axis ticks.
-class TDarkGrayPen : public TChartPen {
+class TDarkGrayPen : public TChartPen
+{
     Q_OBJECT
 public:
     explicit TDarkGrayPen(TChartRepaintTarget *owner = nullptr);
 };
 
 // Arrows of series marks.
-class TChartArrowPen : public TChartPen {
+class TChartArrowPen : public TChartPen
+{
     Q_OBJECT
 public:
     explicit TChartArrowPen(TChartRepaintTarget *owner = nullptr);
 };
 
 // Axis lines, two pixels wide.
-class TChartAxisPen : public TChartPen {
+class TChartAxisPen : public TChartPen
+{
     Q_OBJECT
 public:
     explicit TChartAxisPen(TChartRepaintTarget *owner = nullptr);
 };
 
 // The zoom rectangle.
-class TChartZoomPen : public TChartPen {
+class TChartZoomPen : public TChartPen
+{
     Q_OBJECT
 public:
     explicit TChartZoomPen(TChartRepaintTarget *owner = nullptr);

@@ -2,6 +2,8 @@
 
 namespace kyr {
 
-TChartShadow::TChartShadow(TChartRepaintTarget *owner) : TChartStyleObject(owner) {}
+TChartShadow::TChartShadow(TChartRepaintTarget *owner) : TChartStyleObject(owner)
+{
+}
 
 } // namespace kyr

@@ -6,7 +6,8 @@
 namespace kyr {
 
 // A drop shadow: pixel offsets (may be negative) and a colour.
-class TChartShadow : public TChartStyleObject {
+class TChartShadow : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(kyr::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int HorizSize READ HorizSize WRITE SetHorizSize)

@@ -4,7 +4,9 @@
 
 namespace kyr {
 
-TChartStyleObject::TChartStyleObject(TChartRepaintTarget *owner) : m_owner(owner) {}
+TChartStyleObject::TChartStyleObject(TChartRepaintTarget *owner) : m_owner(owner)
+{
+}
 
 void TChartStyleObject::RequestRepaint()
 {

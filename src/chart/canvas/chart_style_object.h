@@ -9,7 +9,8 @@ namespace kyr {
 // Base of every published style object (pens, brushes, fonts, gradients, framed shapes). A setter
 // stores a new value only when it differs from the old one and then calls RequestRepaint(), which
 // emits Changed() and asks the owner to repaint.
-class TChartStyleObject : public QObject, public TChartRepaintTarget {
+class TChartStyleObject : public QObject, public TChartRepaintTarget
+{
     Q_OBJECT
 
 public:

@@ -8,38 +8,39 @@
 namespace kyr {
 namespace {
 
-struct SystemColorRole {
+struct SystemColorRole
+{
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
 };
 
 // Indexed by the system colour number (the low bits of a system colour value).
 constexpr std::array<SystemColorRole, 25> SystemColorRoles{{
-    {QPalette::Active, QPalette::Button},          // clScrollBar
-    {QPalette::Active, QPalette::Window},          // clBackground
-    {QPalette::Active, QPalette::Highlight},       // clActiveCaption
-    {QPalette::Inactive, QPalette::Highlight},     // clInactiveCaption
-    {QPalette::Active, QPalette::Window},          // clMenu
-    {QPalette::Active, QPalette::Base},            // clWindow
-    {QPalette::Active, QPalette::Shadow},          // clWindowFrame
-    {QPalette::Active, QPalette::WindowText},      // clMenuText
-    {QPalette::Active, QPalette::WindowText},      // clWindowText
+    {QPalette::Active, QPalette::Button}, // clScrollBar
+    {QPalette::Active, QPalette::Window}, // clBackground
+    {QPalette::Active, QPalette::Highlight}, // clActiveCaption
+    {QPalette::Inactive, QPalette::Highlight}, // clInactiveCaption
+    {QPalette::Active, QPalette::Window}, // clMenu
+    {QPalette::Active, QPalette::Base}, // clWindow
+    {QPalette::Active, QPalette::Shadow}, // clWindowFrame
+    {QPalette::Active, QPalette::WindowText}, // clMenuText
+    {QPalette::Active, QPalette::WindowText}, // clWindowText
     {QPalette::Active, QPalette::HighlightedText}, // clCaptionText
-    {QPalette::Active, QPalette::Window},          // clActiveBorder
-    {QPalette::Inactive, QPalette::Window},        // clInactiveBorder
-    {QPalette::Active, QPalette::Mid},             // clAppWorkSpace
-    {QPalette::Active, QPalette::Highlight},       // clHighlight
+    {QPalette::Active, QPalette::Window}, // clActiveBorder
+    {QPalette::Inactive, QPalette::Window}, // clInactiveBorder
+    {QPalette::Active, QPalette::Mid}, // clAppWorkSpace
+    {QPalette::Active, QPalette::Highlight}, // clHighlight
     {QPalette::Active, QPalette::HighlightedText}, // clHighlightText
-    {QPalette::Active, QPalette::Button},          // clBtnFace
-    {QPalette::Active, QPalette::Dark},            // clBtnShadow
-    {QPalette::Disabled, QPalette::WindowText},    // clGrayText
-    {QPalette::Active, QPalette::ButtonText},      // clBtnText
+    {QPalette::Active, QPalette::Button}, // clBtnFace
+    {QPalette::Active, QPalette::Dark}, // clBtnShadow
+    {QPalette::Disabled, QPalette::WindowText}, // clGrayText
+    {QPalette::Active, QPalette::ButtonText}, // clBtnText
     {QPalette::Inactive, QPalette::HighlightedText}, // clInactiveCaptionText
-    {QPalette::Active, QPalette::Light},           // clBtnHighlight
-    {QPalette::Active, QPalette::Shadow},          // cl3DDkShadow
-    {QPalette::Active, QPalette::Midlight},        // cl3DLight
-    {QPalette::Active, QPalette::ToolTipText},     // clInfoText
-    {QPalette::Active, QPalette::ToolTipBase},     // clInfoBk
+    {QPalette::Active, QPalette::Light}, // clBtnHighlight
+    {QPalette::Active, QPalette::Shadow}, // cl3DDkShadow
+    {QPalette::Active, QPalette::Midlight}, // cl3DLight
+    {QPalette::Active, QPalette::ToolTipText}, // clInfoText
+    {QPalette::Active, QPalette::ToolTipBase}, // clInfoBk
 }};
 
 } // namespace

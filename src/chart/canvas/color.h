@@ -10,7 +10,10 @@ namespace kyr {
 // (0x80000000 | index), resolved through the application palette before drawing.
 using TColor = std::int32_t;
 
-constexpr TColor SystemColor(int index) { return TColor(0x80000000u | std::uint32_t(index)); }
+constexpr TColor SystemColor(int index)
+{
+    return TColor(0x80000000u | std::uint32_t(index));
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
@@ -64,12 +67,27 @@ constexpr TColor cl3DLight = SystemColor(22);
 constexpr TColor clInfoText = SystemColor(23);
 constexpr TColor clInfoBk = SystemColor(24);
 
-constexpr bool IsSystemColor(TColor color) { return color < 0; }
+constexpr bool IsSystemColor(TColor color)
+{
+    return color < 0;
+}
 
-constexpr TColor RGBColor(int red, int green, int blue) { return TColor(red | (green << 8) | (blue << 16)); }
-constexpr int RedOf(TColor color) { return color & 0xFF; }
-constexpr int GreenOf(TColor color) { return (color >> 8) & 0xFF; }
-constexpr int BlueOf(TColor color) { return (color >> 16) & 0xFF; }
+constexpr TColor RGBColor(int red, int green, int blue)
+{
+    return TColor(red | (green << 8) | (blue << 16));
+}
+constexpr int RedOf(TColor color)
+{
+    return color & 0xFF;
+}
+constexpr int GreenOf(TColor color)
+{
+    return (color >> 8) & 0xFF;
+}
+constexpr int BlueOf(TColor color)
+{
+    return (color >> 16) & 0xFF;
+}
 
 // The plain 0x00BBGGRR value of a colour: system colours are looked up in the application palette
 // (clBtnFace -> Button, clBtnHighlight -> Light, clBtnShadow -> Dark, ...); other values keep their

@@ -6,7 +6,8 @@ namespace kyr {
 
 // Draws in plain copy mode while it lives: fills, text and pictures ignore the pen's raster operation,
 // which only pen strokes and outlined shapes use.
-class CopyModeScope {
+class CopyModeScope
+{
 public:
     explicit CopyModeScope(QPainter &painter) : m_painter(painter), m_mode(painter.compositionMode())
     {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
 
 namespace kyr {
 namespace {
@@ -15,10 +15,14 @@ namespace {
 // Coordinates beyond this are left to Qt, so the integer steps below cannot overflow.
 constexpr int CoordinateLimit = 1 << 24;
 
-class PixelTarget {
+class PixelTarget
+{
 public:
     PixelTarget(QImage &image, const QRect &clip, QRgb color)
-        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_clip(clip), m_color(color)
+        : m_bits(image.bits())
+        , m_stride(image.bytesPerLine())
+        , m_clip(clip)
+        , m_color(color)
     {
     }
 
@@ -103,7 +107,8 @@ void DrawThinSegment(PixelTarget &target, QPoint from, QPoint to)
 }
 
 // The rows [low, high] of a column that a piece of the pen's shape covers; empty when low > high.
-struct Span {
+struct Span
+{
     double Low = std::numeric_limits<double>::infinity();
     double High = -std::numeric_limits<double>::infinity();
 

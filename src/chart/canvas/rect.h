@@ -9,7 +9,8 @@ namespace kyr {
 
 // A pixel rectangle given by its edges. Left and top are inclusive, right and bottom exclusive,
 // so Width() is Right - Left. (QRect's right() is inclusive; convert only through ToQRect/FromQRect.)
-struct TRect {
+struct TRect
+{
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -18,10 +19,7 @@ struct TRect {
     constexpr int Width() const { return Right - Left; }
     constexpr int Height() const { return Bottom - Top; }
     constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-    constexpr bool Contains(QPoint p) const
-    {
-        return p.x() >= Left && p.x() < Right && p.y() >= Top && p.y() < Bottom;
-    }
+    constexpr bool Contains(QPoint p) const { return p.x() >= Left && p.x() < Right && p.y() >= Top && p.y() < Bottom; }
     constexpr TRect Normalized() const
     {
         return {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right), std::max(Top, Bottom)};

@@ -5,7 +5,8 @@ namespace kyr {
 // What a style object or chart element knows about whoever owns it: that it can be asked to draw
 // again. Series, axes, the chart panel and framed shapes implement it; pens, brushes, fonts and
 // gradients call it after a real change of one of their properties.
-class TChartRepaintTarget {
+class TChartRepaintTarget
+{
 public:
     virtual void RequestRepaint() = 0;
 

@@ -2,7 +2,9 @@
 
 namespace kyr {
 
-TView3DOptions::TView3DOptions(TChartRepaintTarget *owner) : TChartStyleObject(owner) {}
+TView3DOptions::TView3DOptions(TChartRepaintTarget *owner) : TChartStyleObject(owner)
+{
+}
 
 void TView3DOptions::SetHorizOffset(int value)
 {

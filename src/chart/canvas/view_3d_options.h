@@ -7,7 +7,8 @@
 namespace kyr {
 
 // How a chart is projected when it is drawn in 3D: angles in degrees, Zoom in percent.
-class TView3DOptions : public TChartStyleObject {
+class TView3DOptions : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(int Elevation READ Elevation WRITE SetElevation)
     Q_PROPERTY(int Rotation READ Rotation WRITE SetRotation)

@@ -7,7 +7,8 @@ namespace kyr {
 
 // Clips the canvas to a rectangle, when `active`, until the scope ends (also when drawing fails,
 // so that a failed picture does not leave its clip on the surface).
-class TCanvasClipScope {
+class TCanvasClipScope
+{
 public:
     TCanvasClipScope(TChartCanvas3D &canvas, const TRect &rect, bool active) : m_canvas(canvas), m_active(active)
     {

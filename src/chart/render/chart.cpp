@@ -4,7 +4,9 @@
 
 namespace kyr {
 
-TChart::TChart(QWidget *parent) : TCustomChart(parent) {}
+TChart::TChart(QWidget *parent) : TCustomChart(parent)
+{
+}
 
 void TChart::CopyFrom(const TChart &source)
 {

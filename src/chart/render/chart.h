@@ -9,7 +9,8 @@ namespace kyr {
 
 // The chart control: a chart with its properties published, so that copying, storing and
 // editing a chart go through them.
-class TChart final : public TCustomChart {
+class TChart final : public TCustomChart
+{
     Q_OBJECT
     Q_PROPERTY(kyr::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(kyr::canvas_enums::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)

@@ -21,7 +21,8 @@ enum class TChartElementKind {
 
 // What lies under a point of a chart: the kind of element, and the legend item position or the
 // value index (else -1), the axis, the series or the title it belongs to.
-struct TChartElement {
+struct TChartElement
+{
     TChartElementKind Kind = TChartElementKind::None;
     int Index = -1;
     TChartAxis *Axis = nullptr;

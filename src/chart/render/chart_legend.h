@@ -5,7 +5,8 @@
 namespace kyr {
 
 // The chart's legend with its properties published (the framed-box ones come from the shape).
-class TChartLegend final : public TCustomChartLegend {
+class TChartLegend final : public TCustomChartLegend
+{
     Q_OBJECT
     Q_PROPERTY(kyr::legend_enums::TLegendAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(kyr::legend_enums::TLegendStyle LegendStyle READ LegendStyle WRITE SetLegendStyle)

@@ -12,7 +12,8 @@ struct TChartMouseEvent;
 // Something that follows a chart without belonging to it (an editor page, a page navigator, a
 // preview). The chart does not own its listeners; a listener removes itself before it goes away.
 // Every notice does nothing unless a listener wants it.
-class TChartListener {
+class TChartListener
+{
 public:
     // View3D was switched.
     virtual void ChartViewChanged(TCustomChartPanel & /*chart*/) {}

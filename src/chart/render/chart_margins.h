@@ -4,7 +4,8 @@ namespace kyr {
 
 // Four percentages kept free around a rectangle: left and right of its width, top and bottom of
 // its height.
-struct TChartMargins {
+struct TChartMargins
+{
     int Left = 0;
     int Top = 0;
     int Right = 0;

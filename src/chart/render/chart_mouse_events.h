@@ -15,7 +15,8 @@ class TChartTitle;
 class TCustomChart;
 
 // One mouse event over a chart as its listeners and tools receive it.
-struct TChartMouseEvent {
+struct TChartMouseEvent
+{
     enum TKind { Down, Move, Up };
 
     TKind Kind = Move;
@@ -28,7 +29,8 @@ struct TChartMouseEvent {
 
 // The chart's mouse, click, zoom and scroll events. A click handler, a listener or a tool that
 // sets the chart's MouseHandled stops the chart's own handling of that mouse event.
-struct TChartMouseEvents {
+struct TChartMouseEvents
+{
     using TNotify = std::function<void(TCustomChart &sender)>;
     using TMouse = std::function<void(TCustomChart &sender, TMouseButton button, TShiftState shift, int x, int y)>;
     using TMouseMove = std::function<void(TCustomChart &sender, TShiftState shift, int x, int y)>;

@@ -6,7 +6,8 @@ namespace kyr {
 int PagesFor(int valueCount, int maxPointsPerPage);
 
 // The value indexes a page shows, first and last inclusive.
-struct TPageSpan {
+struct TPageSpan
+{
     int First = 0;
     int Last = 0;
 
@@ -19,7 +20,8 @@ struct TPageSpan {
 TPageSpan PageSpanOf(int page, int count, int maxPointsPerPage);
 
 // The axis range of one page, from the position values at the page's first and last index.
-struct TPageRange {
+struct TPageRange
+{
     double Minimum = 0;
     double Maximum = 0;
 };

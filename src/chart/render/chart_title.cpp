@@ -9,7 +9,9 @@
 namespace kyr {
 
 TChartTitle::TChartTitle(TCustomChartPanel &chart, bool onTop)
-    : TChartCustomShapePosition(&chart), m_chart(chart), m_onTop(onTop)
+    : TChartCustomShapePosition(&chart)
+    , m_chart(chart)
+    , m_onTop(onTop)
 {
     Font()->SetColor(clBlue);
     SetTransparent(true);

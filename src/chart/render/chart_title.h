@@ -12,7 +12,8 @@ class TCustomChartPanel;
 // A text title of a chart: lines above the plot (Title, SubTitle) or below it (Foot, SubFoot),
 // in an optional box. Unless custom-positioned it takes its room from the plot area; a
 // custom-positioned title is drawn after the series and takes none.
-class TChartTitle : public TChartCustomShapePosition {
+class TChartTitle : public TChartCustomShapePosition
+{
     Q_OBJECT
     Q_PROPERTY(QStringList Text READ Text WRITE SetText)
     Q_PROPERTY(kyr::TChartTitle::TAlignment Alignment READ Alignment WRITE SetAlignment)
@@ -60,7 +61,8 @@ private:
 };
 
 // A title below the plot: red italic by default.
-class TChartFootTitle : public TChartTitle {
+class TChartFootTitle : public TChartTitle
+{
     Q_OBJECT
 
 public:

@@ -10,7 +10,8 @@ enum class TChartToolEvent { BeforeDraw, BeforeDrawSeries, AfterDraw };
 
 // An add-on that draws on a chart or reacts to it (cursors, annotations, ...). The chart owns its
 // tools and tells the active ones about every picture it draws and every mouse event.
-class TChartTool {
+class TChartTool
+{
 public:
     virtual ~TChartTool() = default;
 

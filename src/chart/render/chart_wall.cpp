@@ -3,7 +3,8 @@
 namespace kyr {
 
 TCustomChartWall::TCustomChartWall(TChartRepaintTarget *chart, TColor defaultColor)
-    : TChartCustomShape(chart), m_defaultColor(defaultColor)
+    : TChartCustomShape(chart)
+    , m_defaultColor(defaultColor)
 {
     SetColor(defaultColor);
 }

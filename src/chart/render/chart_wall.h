@@ -7,7 +7,8 @@ namespace kyr {
 // A wall of the chart: in 2D the back wall is the frame line around the plot area (and its fill
 // when not transparent); in 3D the walls are planes or boxes behind, left of, below and right of
 // the plot. A wall remembers its default colour, so a colour equal to it counts as unchanged.
-class TCustomChartWall : public TChartCustomShape {
+class TCustomChartWall : public TChartCustomShape
+{
     Q_OBJECT
     Q_PROPERTY(bool Dark3D READ Dark3D WRITE SetDark3D)
     Q_PROPERTY(int Size READ Size WRITE SetSize)
@@ -30,7 +31,8 @@ private:
 };
 
 // The left and bottom walls; the frame pen is published as Pen.
-class TChartWall : public TCustomChartWall {
+class TChartWall : public TCustomChartWall
+{
     Q_OBJECT
     Q_PROPERTY(kyr::TChartPen *Pen READ Pen WRITE SetPen STORED false)
 
@@ -42,7 +44,8 @@ public:
 };
 
 // The wall behind the plot: silver, and transparent (only its frame line is drawn).
-class TChartBackWall : public TChartWall {
+class TChartBackWall : public TChartWall
+{
     Q_OBJECT
 
 public:
@@ -50,7 +53,8 @@ public:
 };
 
 // The wall right of the plot: silver, and hidden.
-class TChartRightWall : public TChartWall {
+class TChartRightWall : public TChartWall
+{
     Q_OBJECT
 
 public:

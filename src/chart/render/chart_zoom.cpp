@@ -3,8 +3,9 @@
 namespace kyr {
 
 TChartZoom::TChartZoom(TChartRepaintTarget *chart)
-    : TChartStyleObject(chart), m_pen(std::make_unique<TChartZoomPen>(this)),
-      m_brush(std::make_unique<TChartZoomBrush>(this))
+    : TChartStyleObject(chart)
+    , m_pen(std::make_unique<TChartZoomPen>(this))
+    , m_brush(std::make_unique<TChartZoomBrush>(this))
 {
 }
 

@@ -15,7 +15,8 @@ namespace kyr {
 // How the mouse zooms a chart: which button and keys drag the zoom rectangle, which axes it
 // changes, how far it must reach, whether the zoom is animated and how the rectangle looks; and
 // the rectangle being dragged.
-class TChartZoom : public TChartStyleObject, public TZoomPanning {
+class TChartZoom : public TChartStyleObject, public TZoomPanning
+{
     Q_OBJECT
     Q_PROPERTY(bool Allow READ Allow WRITE SetAllow)
     Q_PROPERTY(bool Animated READ Animated WRITE SetAnimated)

@@ -16,7 +16,8 @@
 namespace kyr {
 
 TCustomAxisPanel::TCustomAxisPanel(QWidget *parent)
-    : TCustomChartPanelExtended(parent), m_formats(FormatSettings::FromSystemLocale())
+    : TCustomChartPanelExtended(parent)
+    , m_formats(FormatSettings::FromSystemLocale())
 {
 }
 
@@ -156,8 +157,7 @@ std::optional<TAxisValueRange> TCustomAxisPanel::PagedAxisRange(const TChartAxis
         return TAxisValueRange{};
     const TPageSpan span = PageSpanOf(m_page, count, m_maxPointsPerPage);
     const auto value = [&](int index) { return axis.Horizontal() ? series->XValue(index) : series->YValue(index); };
-    const TPageRange page =
-        PageRangeOf(span, value(span.First), value(span.Last), m_maxPointsPerPage, m_scaleLastPage);
+    const TPageRange page = PageRangeOf(span, value(span.First), value(span.Last), m_maxPointsPerPage, m_scaleLastPage);
     return TAxisValueRange{page.Minimum, page.Maximum};
 }
 

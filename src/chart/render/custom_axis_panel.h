@@ -27,7 +27,8 @@ class TChartSeries;
 //
 // The chart owns the series attached to it and deletes them when it goes away; a series deleted
 // before leaves the chart on its own.
-class TCustomAxisPanel : public TCustomChartPanelExtended, public TAxisChart {
+class TCustomAxisPanel : public TCustomChartPanelExtended, public TAxisChart
+{
     Q_OBJECT
 
 public:

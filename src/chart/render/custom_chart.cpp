@@ -8,16 +8,16 @@
 namespace kyr {
 
 TCustomChart::TCustomChart(QWidget *parent)
-    : TCustomAxisPanel(parent),
-      m_title(std::make_unique<TChartTitle>(*this)),
-      m_subTitle(std::make_unique<TChartTitle>(*this)),
-      m_foot(std::make_unique<TChartFootTitle>(*this)),
-      m_subFoot(std::make_unique<TChartFootTitle>(*this)),
-      m_legend(std::make_unique<TChartLegend>(*this)),
-      m_backWall(std::make_unique<TChartBackWall>(static_cast<TCustomChartPanel *>(this))),
-      m_leftWall(std::make_unique<TChartWall>(static_cast<TCustomChartPanel *>(this), TColor(0x80FFFF))),
-      m_bottomWall(std::make_unique<TChartWall>(static_cast<TCustomChartPanel *>(this), clWhite)),
-      m_rightWall(std::make_unique<TChartRightWall>(static_cast<TCustomChartPanel *>(this)))
+    : TCustomAxisPanel(parent)
+    , m_title(std::make_unique<TChartTitle>(*this))
+    , m_subTitle(std::make_unique<TChartTitle>(*this))
+    , m_foot(std::make_unique<TChartFootTitle>(*this))
+    , m_subFoot(std::make_unique<TChartFootTitle>(*this))
+    , m_legend(std::make_unique<TChartLegend>(*this))
+    , m_backWall(std::make_unique<TChartBackWall>(static_cast<TCustomChartPanel *>(this)))
+    , m_leftWall(std::make_unique<TChartWall>(static_cast<TCustomChartPanel *>(this), TColor(0x80FFFF)))
+    , m_bottomWall(std::make_unique<TChartWall>(static_cast<TCustomChartPanel *>(this), clWhite))
+    , m_rightWall(std::make_unique<TChartRightWall>(static_cast<TCustomChartPanel *>(this)))
 {
     SetAutoInvalidate(true);
     // Series cursors follow the mouse without a button held.
@@ -53,8 +53,8 @@ void TCustomChart::FitWallsToPlot()
         return;
     }
     const TView3DOptions &view = View3DOptions();
-    const TDepthSizes sizes =
-        ComputeDepthSizes(PlotWidth(), Chart3DPercent(), {view.Orthogonal(), view.OrthoAngle()}, DepthSlotCount());
+    const TDepthSizes sizes
+        = ComputeDepthSizes(PlotWidth(), Chart3DPercent(), {view.Orthogonal(), view.OrthoAngle()}, DepthSlotCount());
     SetDepthSizes(sizes);
     if (view.Orthogonal()) {
         // The plot gives up room for the depth it is drawn with, and for the walls around it.

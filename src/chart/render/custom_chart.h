@@ -20,12 +20,13 @@ namespace kyr {
 
 // A chart: an axis panel with titles, legend and walls, and the 3D room of its plot; the mouse
 // clicks its elements, zooms and scrolls it.
-class TCustomChart : public TCustomAxisPanel, public TChartMouseEvents {
+class TCustomChart : public TCustomAxisPanel, public TChartMouseEvents
+{
     Q_OBJECT
 
 public:
-    using TGetLegendTextEvent =
-        std::function<void(TCustomChart &sender, TLegendStyle style, int index, QString &legendText)>;
+    using TGetLegendTextEvent
+        = std::function<void(TCustomChart &sender, TLegendStyle style, int index, QString &legendText)>;
     // Text x, item y and symbol x of one legend item.
     using TGetLegendPosEvent = std::function<void(TCustomChart &sender, int index, int &x, int &y, int &xColor)>;
     using TGetLegendRectEvent = std::function<void(TCustomChart &sender, TRect &rect)>;

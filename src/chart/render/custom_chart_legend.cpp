@@ -9,10 +9,10 @@
 namespace kyr {
 
 TCustomChartLegend::TCustomChartLegend(TCustomChart &chart)
-    : TChartCustomShapePosition(&static_cast<TCustomChartPanel &>(chart), std::make_unique<TChartLegendGradient>()),
-      m_chart(chart),
-      m_symbol(std::make_unique<TLegendSymbol>(this)),
-      m_dividingLines(std::make_unique<TChartHiddenPen>(this))
+    : TChartCustomShapePosition(&static_cast<TCustomChartPanel &>(chart), std::make_unique<TChartLegendGradient>())
+    , m_chart(chart)
+    , m_symbol(std::make_unique<TLegendSymbol>(this))
+    , m_dividingLines(std::make_unique<TChartHiddenPen>(this))
 {
     UpdateEffectiveStyle();
 }

@@ -26,7 +26,8 @@ class TCustomChart;
 //
 // The layout (ItemCount ... ShapeRect) is recomputed by every drawing and kept until the next, so
 // hit tests between pictures use the last picture's layout.
-class TCustomChartLegend : public TChartCustomShapePosition {
+class TCustomChartLegend : public TChartCustomShapePosition
+{
     Q_OBJECT
 
 public:
@@ -128,7 +129,8 @@ public:
     QString LegendText(int index) const;
 
 private:
-    struct TLayout {
+    struct TLayout
+    {
         bool Drawn = false;
         int ItemCount = 0;
         int LastItemIndex = -1;
@@ -140,7 +142,8 @@ private:
     };
     // What one drawing works with: the items' series and texts, and where the parts of an item go
     // before the column offset.
-    struct TDrawing {
+    struct TDrawing
+    {
         QList<TChartSeries *> Series;
         // The text columns of the items from FirstValue on.
         std::vector<std::array<QString, 2>> Texts;

@@ -117,14 +117,13 @@ void TCustomChart::MouseDown(TMouseButton button, TShiftState shift, int x, int 
 
     const TChartElement element = ElementAt(x, y, true);
     // The background's own click event has fired already when the background was pressed.
-    if (!ClickElement(element, button, shift, x, y) && element.Kind != TChartElementKind::PlotBackground &&
-        OnClickBackground)
+    if (!ClickElement(element, button, shift, x, y) && element.Kind != TChartElementKind::PlotBackground
+        && OnClickBackground)
         FireClick(OnClickBackground, *this, button, shift, x, y);
     m_mouseHandled = false;
 }
 
-bool TCustomChart::ClickElement(const TChartElement &element, TMouseButton button, TShiftState shift, int x,
-                                int y)
+bool TCustomChart::ClickElement(const TChartElement &element, TMouseButton button, TShiftState shift, int x, int y)
 {
     using enum TChartElementKind;
     bool handled = false;
@@ -175,9 +174,9 @@ void TCustomChart::StartDrag(TMouseButton button, TShiftState shift, int x, int 
 {
     // A chart of pies and the like has nothing to zoom or scroll.
     const TChartSeriesList &seriesList = SeriesList();
-    if (seriesList.ActiveCount() > 0 &&
-        std::none_of(seriesList.begin(), seriesList.end(),
-                     [](const TChartSeries *series) { return series->Active() && series->NeedsAxes(); }))
+    if (seriesList.ActiveCount() > 0
+        && std::none_of(seriesList.begin(), seriesList.end(),
+                        [](const TChartSeries *series) { return series->Active() && series->NeedsAxes(); }))
         return;
 
     bool started = false;

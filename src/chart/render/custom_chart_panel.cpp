@@ -20,7 +20,8 @@ constexpr int Min3DPercent = 1;
 constexpr int Max3DPercent = 100;
 
 // Unbinds the canvas from a target that is about to go away when a picture fails half-way.
-class FrameGuard {
+class FrameGuard
+{
 public:
     explicit FrameGuard(TChartCanvas3D &canvas) : m_canvas(canvas) {}
     ~FrameGuard()
@@ -40,9 +41,9 @@ private:
 } // namespace
 
 TCustomChartPanel::TCustomChartPanel(QWidget *parent)
-    : TCustomPanelNoCaption(parent),
-      m_canvas(std::make_unique<TChartCanvas3D>(this)),
-      m_view3DOptions(std::make_unique<TView3DOptions>(this))
+    : TCustomPanelNoCaption(parent)
+    , m_canvas(std::make_unique<TChartCanvas3D>(this))
+    , m_view3DOptions(std::make_unique<TView3DOptions>(this))
 {
     resize(400, 250);
 }

@@ -32,7 +32,8 @@ class TView3DOptions;
 //
 // Repaints: every change ends in RequestRepaint, which marks the kept picture stale and lets Qt
 // merge the requests into one paint. A paint with nothing changed copies the kept picture.
-class TCustomChartPanel : public TCustomPanelNoCaption, public TChartRepaintTarget {
+class TCustomChartPanel : public TCustomPanelNoCaption, public TChartRepaintTarget
+{
     Q_OBJECT
 
 public:
@@ -143,10 +144,10 @@ protected:
 
     // Ignores repaint requests until it goes out of scope (also when drawing fails), then brings
     // the previous setting back.
-    class NoRepaintScope {
+    class NoRepaintScope
+    {
     public:
-        explicit NoRepaintScope(TCustomChartPanel &panel)
-            : m_panel(panel), m_saved(panel.m_autoInvalidate)
+        explicit NoRepaintScope(TCustomChartPanel &panel) : m_panel(panel), m_saved(panel.m_autoInvalidate)
         {
             m_panel.m_autoInvalidate = false;
         }

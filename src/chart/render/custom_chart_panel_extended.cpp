@@ -9,8 +9,9 @@
 namespace kyr {
 
 TCustomChartPanelExtended::TCustomChartPanelExtended(QWidget *parent)
-    : TCustomChartPanel(parent), m_gradient(std::make_unique<TChartGradient>(this)),
-      m_zoom(std::make_unique<TChartZoom>(this))
+    : TCustomChartPanel(parent)
+    , m_gradient(std::make_unique<TChartGradient>(this))
+    , m_zoom(std::make_unique<TChartZoom>(this))
 {
 }
 

@@ -14,7 +14,8 @@ namespace kyr {
 class TChartGradient;
 
 // A chart panel with a background gradient or picture, and the mouse zoom and panning settings.
-class TCustomChartPanelExtended : public TCustomChartPanel {
+class TCustomChartPanelExtended : public TCustomChartPanel
+{
     Q_OBJECT
 
 public:

@@ -16,7 +16,8 @@ namespace kyr {
 namespace {
 
 // Draws without the off-screen buffer until it goes out of scope.
-class UnbufferedScope {
+class UnbufferedScope
+{
 public:
     explicit UnbufferedScope(TChartCanvas3D &canvas) : m_canvas(canvas), m_wasBuffered(canvas.Buffered())
     {
@@ -34,11 +35,15 @@ private:
 // Draws the panel's logical size into a device rectangle: maps the logical units onto it, clips
 // to it when clipping is allowed, binds the canvas to the device and sets the print flag, until
 // the scope ends (also when drawing fails).
-class ScaledDrawingScope {
+class ScaledDrawingScope
+{
 public:
-    ScaledDrawingScope(TCustomChartPanel &panel, QPainter &painter, QSize logical, QSize device,
-                       const TRect &clipRect, bool clip)
-        : m_panel(panel), m_painter(painter), m_clip(clip), m_wasPrinting(panel.PrintInProgress())
+    ScaledDrawingScope(TCustomChartPanel &panel, QPainter &painter, QSize logical, QSize device, const TRect &clipRect,
+                       bool clip)
+        : m_panel(panel)
+        , m_painter(painter)
+        , m_clip(clip)
+        , m_wasPrinting(panel.PrintInProgress())
     {
         TChartCanvas3D &canvas = m_panel.Canvas();
         canvas.SetSurface(&m_painter);
@@ -110,13 +115,12 @@ void TCustomChartPanel::DrawToScaledCanvas(QPainter &painter, const TRect &rect)
     const int logicalHeight = panel.Height() - MulDiv(panel.Height(), m_printShrinkPercent, 100);
     if (device.IsEmpty() || logicalWidth <= 0 || logicalHeight <= 0)
         return;
-    const TRect logical{MulDiv(device.Left, logicalWidth, device.Width()),
-                        MulDiv(device.Top, logicalHeight, device.Height()),
-                        MulDiv(device.Right, logicalWidth, device.Width()),
-                        MulDiv(device.Bottom, logicalHeight, device.Height())};
+    const TRect logical{
+        MulDiv(device.Left, logicalWidth, device.Width()), MulDiv(device.Top, logicalHeight, device.Height()),
+        MulDiv(device.Right, logicalWidth, device.Width()), MulDiv(device.Bottom, logicalHeight, device.Height())};
 
-    ScaledDrawingScope scaled(*this, painter, {logicalWidth, logicalHeight}, {device.Width(), device.Height()},
-                              logical, ClipAllowed());
+    ScaledDrawingScope scaled(*this, painter, {logicalWidth, logicalHeight}, {device.Width(), device.Height()}, logical,
+                              ClipAllowed());
     UnbufferedScope unbuffered(*m_canvas);
     DrawTo(painter, logical);
 }
@@ -125,8 +129,8 @@ TRect TCustomChartPanel::ComputePrintRect(const QPaintDevice &page)
 {
     const QSize pageSize(page.width(), page.height());
     if (m_printProportional)
-        m_printMargins = ProportionalPrintMargins(size(), pageSize, page.logicalDpiX(), page.logicalDpiY(),
-                                                  m_printMargins);
+        m_printMargins
+            = ProportionalPrintMargins(size(), pageSize, page.logicalDpiX(), page.logicalDpiY(), m_printMargins);
     return PrintRectOnPage(m_printMargins, pageSize);
 }
 

@@ -10,7 +10,8 @@ namespace kyr {
 namespace {
 
 // Draws flat until it goes out of scope, also when drawing fails.
-class FlatScope {
+class FlatScope
+{
 public:
     explicit FlatScope(TChartCanvas3D &canvas) : m_canvas(canvas) { m_canvas.SuspendProjection(); }
     ~FlatScope() { m_canvas.ResumeProjection(); }

@@ -16,7 +16,8 @@ namespace {
 // of the way is far below a pixel, so more pictures would only keep the window busy.
 constexpr int MaxAnimationPictures = 32;
 
-struct TAxisRange {
+struct TAxisRange
+{
     double Minimum;
     double Maximum;
 };
@@ -126,8 +127,8 @@ void TCustomChart::ZoomToRectangle()
     const TAxisRange right = vertical(*RightAxis());
     const TAxisRange top = horizontal(*TopAxis());
     const TAxisRange bottom = horizontal(*BottomAxis());
-    ZoomToValues(left.Minimum, left.Maximum, right.Minimum, right.Maximum, top.Minimum, top.Maximum,
-                 bottom.Minimum, bottom.Maximum);
+    ZoomToValues(left.Minimum, left.Maximum, right.Minimum, right.Maximum, top.Minimum, top.Maximum, bottom.Minimum,
+                 bottom.Maximum);
 }
 
 void TCustomChart::ZoomToValues(double leftMinimum, double leftMaximum, double rightMinimum, double rightMaximum,

@@ -7,7 +7,8 @@ namespace kyr {
 // A plain panel control that never shows a caption. It paints its whole client area itself, so
 // the windowing system is told not to erase the background first, and it reports a change of the
 // system colours to the derived panel.
-class TCustomPanelNoCaption : public QWidget {
+class TCustomPanelNoCaption : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -4,7 +4,8 @@ namespace kyr {
 
 // How deep a 3D chart is drawn: the depth of one series slot, the vertical offset that depth
 // makes on screen, and both for all slots together. All 0 in a flat chart.
-struct TDepthSizes {
+struct TDepthSizes
+{
     int SeriesDepth = 0;
     int SeriesVertOffset = 0;
     int TotalDepth = 0;
@@ -13,7 +14,8 @@ struct TDepthSizes {
     friend constexpr bool operator==(const TDepthSizes &, const TDepthSizes &) = default;
 };
 
-struct TDepthView {
+struct TDepthView
+{
     bool Orthogonal = true;
     int OrthoAngle = 45; // degrees
 };

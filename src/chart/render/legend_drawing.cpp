@@ -60,8 +60,8 @@ void TCustomChartLegend::DrawLegend()
     canvas.UseFont(*Font());
     drawing.SpaceWidth = canvas.MeasureTextWidth(QStringLiteral(" "));
     m_layout.FontLineHeight = canvas.FontLineHeight();
-    drawing.ItemHeight = (drawing.CheckBoxes ? std::max(m_layout.FontLineHeight, CheckBoxRowHeight)
-                                             : m_layout.FontLineHeight)
+    drawing.ItemHeight
+        = (drawing.CheckBoxes ? std::max(m_layout.FontLineHeight, CheckBoxRowHeight) : m_layout.FontLineHeight)
         + m_vertSpacing;
     const bool side = IsSide(m_alignment);
     if (side && m_dividingLines->Visible())
@@ -147,10 +147,10 @@ int TCustomChartLegend::LayOutTopBottom(TDrawing &drawing, int frameWidth)
 {
     const TRect plot = m_chart.PlotArea();
     // Only the items that can be shown are measured: a value legend may list a day of points.
-    const int showable = TopShowableItems(plot, Frame()->Width(), drawing.SpaceWidth, m_maxNumRows,
-                                          m_symbol->Width() >= 0);
-    m_layout.LastItemIndex =
-        m_firstValue + (showable < 0 ? m_layout.ItemCount : std::min(m_layout.ItemCount, showable)) - 1;
+    const int showable
+        = TopShowableItems(plot, Frame()->Width(), drawing.SpaceWidth, m_maxNumRows, m_symbol->Width() >= 0);
+    m_layout.LastItemIndex
+        = m_firstValue + (showable < 0 ? m_layout.ItemCount : std::min(m_layout.ItemCount, showable)) - 1;
     TakeTexts(drawing);
     m_layout.SymbolWidth = m_symbol->PixelWidth(drawing.TextWidth);
 
@@ -184,9 +184,9 @@ void TCustomChartLegend::DrawItem(int index, int position, const TDrawing &drawi
     const TRect &box = ShapeRect();
     const bool side = IsSide(m_alignment);
     const int row = side ? position : position / m_layout.ColumnCount;
-    const int dx = side ? 0
-                        : position % m_layout.ColumnCount
-            * TopColumnStep(drawing.TextWidth, m_layout.SymbolWidth, drawing.CheckBoxes);
+    const int dx = side
+        ? 0
+        : position % m_layout.ColumnCount * TopColumnStep(drawing.TextWidth, m_layout.SymbolWidth, drawing.CheckBoxes);
     int textX = drawing.TextX + dx;
     int symbolX = drawing.SymbolX + dx;
     int y = box.Top + 1 + row * drawing.ItemHeight + m_vertSpacing / 2;
@@ -262,8 +262,7 @@ void TCustomChartLegend::DrawItemSymbol(int index, const TRect &rect, int checkB
 
 void TCustomChartLegend::TakeRoom()
 {
-    const TLegendRoom room{m_alignment, m_resizeChart && !CustomPosition(), ShadowSize(), m_horizMargin,
-                           m_vertMargin};
+    const TLegendRoom room{m_alignment, m_resizeChart && !CustomPosition(), ShadowSize(), m_horizMargin, m_vertMargin};
     m_chart.SetPlotArea(PlotAfterLegend(m_chart.PlotArea(), ShapeRect(), room));
 }
 

@@ -7,7 +7,8 @@
 namespace kyr {
 
 // The legend refused a property value; the message is the chart's fixed English text.
-class LegendException : public std::runtime_error {
+class LegendException : public std::runtime_error
+{
 public:
     explicit LegendException(const QString &message) : std::runtime_error(message.toStdString()) {}
 };

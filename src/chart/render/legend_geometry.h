@@ -50,7 +50,8 @@ int TopColumnStep(int textWidth, int symbolWidth, bool checkBoxes);
 int TopLeft(const TRect &plot, const TRect &panel, int half, int topPos);
 
 // How a drawn legend takes its room from the plot area.
-struct TLegendRoom {
+struct TLegendRoom
+{
     TLegendAlignment Alignment = laRight;
     // The plot area gives up the box (ResizeChart, and not custom-positioned).
     bool TakesBox = true;

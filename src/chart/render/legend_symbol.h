@@ -8,7 +8,8 @@ namespace kyr {
 
 // The colour symbol of each legend item: its width (percent of the text width or pixels), the side
 // it is drawn on, and whether the symbols of neighbouring rows touch.
-class TLegendSymbol : public TChartStyleObject {
+class TLegendSymbol : public TChartStyleObject
+{
     Q_OBJECT
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
     Q_PROPERTY(kyr::legend_enums::TLegendSymbolSize WidthUnits READ WidthUnits WRITE SetWidthUnits)

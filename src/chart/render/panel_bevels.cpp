@@ -15,10 +15,17 @@ void PaintFrames(TChartCanvas3D &canvas, TRect &rect, TColor topColor, TColor bo
 void PaintBevel(TChartCanvas3D &canvas, TRect &rect, TBevelCut cut, int width)
 {
     switch (cut) {
-    case bvNone: return;
-    case bvRaised: PaintFrames(canvas, rect, clBtnHighlight, clBtnShadow, width); return;
-    case bvLowered: PaintFrames(canvas, rect, clBtnShadow, clBtnHighlight, width); return;
-    case bvSpace: PaintFrames(canvas, rect, clBtnHighlight, clBtnHighlight, width); return;
+    case bvNone:
+        return;
+    case bvRaised:
+        PaintFrames(canvas, rect, clBtnHighlight, clBtnShadow, width);
+        return;
+    case bvLowered:
+        PaintFrames(canvas, rect, clBtnShadow, clBtnHighlight, width);
+        return;
+    case bvSpace:
+        PaintFrames(canvas, rect, clBtnHighlight, clBtnHighlight, width);
+        return;
     }
 }
 

@@ -9,10 +9,11 @@ namespace kyr {
 class TChartCanvas3D;
 
 // The frame of a chart panel: an outer bevel, a band in the panel colour and an inner bevel.
-struct TPanelBevels {
+struct TPanelBevels
+{
     TBevelCut Outer = bvRaised;
     TBevelCut Inner = bvNone;
-    int Width = 1;       // of each bevel
+    int Width = 1; // of each bevel
     int BorderWidth = 0; // of the band between them
     TColor Color = clBtnFace;
 };

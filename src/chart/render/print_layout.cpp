@@ -15,8 +15,7 @@ int HalfFreePercent(double pageSide, double pictureSide)
 
 } // namespace
 
-TChartMargins ProportionalPrintMargins(QSize panel, QSize page, double dpiX, double dpiY,
-                                       const TChartMargins &current)
+TChartMargins ProportionalPrintMargins(QSize panel, QSize page, double dpiX, double dpiY, const TChartMargins &current)
 {
     if (panel.isEmpty() || page.isEmpty() || dpiX <= 0 || dpiY <= 0)
         return current;

@@ -16,8 +16,7 @@ inline constexpr TChartMargins DefaultPrintMargins{15, 15, 15, 15};
 // keeps 15 percent margins; the other two margins are what is left of the page, halved. A margin
 // never goes below 0 (a page too small for the aspect ratio is filled), and a panel without area
 // keeps `current`.
-TChartMargins ProportionalPrintMargins(QSize panel, QSize page, double dpiX, double dpiY,
-                                       const TChartMargins &current);
+TChartMargins ProportionalPrintMargins(QSize panel, QSize page, double dpiX, double dpiY, const TChartMargins &current);
 
 // The rectangle of a page of `page` device pixels that the margins (percent of the page) leave.
 TRect PrintRectOnPage(const TChartMargins &margins, QSize page);

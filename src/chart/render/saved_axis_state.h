@@ -5,7 +5,8 @@ namespace kyr {
 class TChartAxis;
 
 // What undoing a zoom or a scroll gives an axis back: its automatic flags and its range.
-struct TSavedAxisState {
+struct TSavedAxisState
+{
     bool Automatic = true;
     bool AutomaticMinimum = true;
     bool AutomaticMaximum = true;

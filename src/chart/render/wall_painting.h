@@ -11,7 +11,8 @@ class TCustomChartWall;
 
 // Where the walls of a 3D chart go: the plot area, the chart's total depth and the thickness of
 // the walls that border the others.
-struct TWallBounds {
+struct TWallBounds
+{
     TRect Plot;
     int Depth = 0;
     int LeftSize = 0;
@@ -20,8 +21,10 @@ struct TWallBounds {
 };
 
 // One wall as drawn in 3D: a plane through four corners, or a box whose front face they are.
-struct TWallSolid {
-    struct Corner {
+struct TWallSolid
+{
+    struct Corner
+    {
         int X = 0;
         int Y = 0;
         int Z = 0;

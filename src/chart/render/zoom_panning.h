@@ -4,7 +4,8 @@ namespace kyr {
 
 // A mouse drag over the plot: whether it is under way, the corner where it began and the
 // corner where the mouse is now.
-class TZoomPanning {
+class TZoomPanning
+{
 public:
     bool Active() const { return m_active; }
     void SetActive(bool active) { m_active = active; }

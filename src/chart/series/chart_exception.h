@@ -10,10 +10,7 @@ namespace kyr {
 class ChartException : public std::runtime_error
 {
 public:
-    explicit ChartException(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit ChartException(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
 } // namespace kyr

@@ -10,9 +10,7 @@
 
 namespace kyr {
 
-TChartSeries::TChartSeries(QObject *parent)
-    : TCustomChartSeries(parent)
-    , m_marks(std::make_unique<TSeriesMarks>(this))
+TChartSeries::TChartSeries(QObject *parent) : TCustomChartSeries(parent), m_marks(std::make_unique<TSeriesMarks>(this))
 {
     m_xValues = new TChartValueList(this, QStringLiteral("X"));
     m_yValues = new TChartValueList(this, QStringLiteral("Y"));
@@ -142,8 +140,8 @@ void TChartSeries::SetColorEachPoint(bool colorEachPoint)
         return;
     m_colorEachPoint = colorEachPoint;
     if (!colorEachPoint && m_pointColors) {
-        const bool holdsNullPoint = std::find(m_pointColors->begin(), m_pointColors->end(), clNone)
-            != m_pointColors->end();
+        const bool holdsNullPoint
+            = std::find(m_pointColors->begin(), m_pointColors->end(), clNone) != m_pointColors->end();
         if (!holdsNullPoint)
             m_pointColors.reset();
     }

@@ -68,8 +68,7 @@ bool TChartSeries::DrawsForward() const
         return !(m_resolvedVertAxis && m_resolvedVertAxis->Inverted());
     bool forward = !(m_resolvedHorizAxis && m_resolvedHorizAxis->Inverted());
     const TSeriesChart *chart = ParentChart();
-    if (chart && chart->View3D() && !chart->View3DOptions().Orthogonal()
-        && chart->View3DOptions().Rotation() < 270)
+    if (chart && chart->View3D() && !chart->View3DOptions().Orthogonal() && chart->View3DOptions().Rotation() < 270)
         forward = !forward;
     return forward;
 }
@@ -150,8 +149,8 @@ void TChartSeries::DrawPointMarks()
         position.Height = static_cast<int>(lines.size()) * lineHeight + (frame.Visible() ? 2 * frameWidth : 1);
         position.ArrowFrom = QPoint(PixelX(i), PixelY(i));
         position.ArrowTo = position.ArrowFrom - QPoint(0, MarksRaise());
-        position.LeftTop = QPoint(position.ArrowTo.x() - position.Width / 2,
-                                  position.ArrowTo.y() - position.Height + 1);
+        position.LeftTop
+            = QPoint(position.ArrowTo.x() - position.Width / 2, position.ArrowTo.y() - position.Height + 1);
         const TSeriesMarkPosition *kept = m_marks->Position(i);
         if (kept && kept->Custom)
             position = *kept;

@@ -37,9 +37,8 @@ void TChartSeriesList::Swap(int a, int b)
 
 int TChartSeriesList::ActiveCount() const
 {
-    return static_cast<int>(std::count_if(m_series.begin(), m_series.end(), [](const TChartSeries *series) {
-        return series->Active();
-    }));
+    return static_cast<int>(
+        std::count_if(m_series.begin(), m_series.end(), [](const TChartSeries *series) { return series->Active(); }));
 }
 
 int TChartSeriesList::LargestPointCount() const

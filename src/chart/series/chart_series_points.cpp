@@ -81,9 +81,8 @@ void TChartSeries::PointAdded(int index)
 void TChartSeries::DeletePoint(int index)
 {
     if (index < 0 || index >= PointCount()) {
-        throw ChartException(QStringLiteral("Series Delete: ValueIndex %1 out of bounds (0 to %2).")
-                                 .arg(index)
-                                 .arg(PointCount() - 1));
+        throw ChartException(
+            QStringLiteral("Series Delete: ValueIndex %1 out of bounds (0 to %2).").arg(index).arg(PointCount() - 1));
     }
     for (const auto &list : m_valueLists)
         list->RemoveAt(index);

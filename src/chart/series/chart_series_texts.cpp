@@ -107,16 +107,14 @@ QString TChartSeries::PointMarkText(int index) const
 {
     const bool multiLine = m_marks->MultiLine();
     const QChar separator = multiLine ? TSeriesMarks::LineSeparator : QChar(u' ');
-    const auto join = [separator](const QString &first, const QString &second) {
-        return first + separator + second;
-    };
+    const auto join = [separator](const QString &first, const QString &second) { return first + separator + second; };
     const double value = MainValue(index);
     const QString valueText = FormatValue(value);
     const QString label = PointLabel(index).isEmpty() ? valueText : PointLabel(index);
     const double absSum = MainValues()->AbsSum();
     const QString percentText = FormatPercent(absSum == 0 ? 100 : std::fabs(value) * 100 / absSum);
-    const QString percentTotal = (multiLine ? QStringLiteral("%1\rof %2") : QStringLiteral("%1 of %2"))
-                                     .arg(percentText, FormatValue(absSum));
+    const QString percentTotal
+        = (multiLine ? QStringLiteral("%1\rof %2") : QStringLiteral("%1 of %2")).arg(percentText, FormatValue(absSum));
 
     QString text;
     switch (m_marks->Style()) {

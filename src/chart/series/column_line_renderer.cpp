@@ -28,8 +28,7 @@ bool DrawsOnPixelGrid(const QPainter &painter)
 
 } // namespace
 
-std::optional<TColumnLineRenderer::TLineKind> TColumnLineRenderer::KindFor(const TChartPen &pen,
-                                                                           TChartCanvas3D &canvas)
+std::optional<TColumnLineRenderer::TLineKind> TColumnLineRenderer::KindFor(const TChartPen &pen, TChartCanvas3D &canvas)
 {
     const QPainter *painter = canvas.SurfaceHandle();
     const bool solid = canvas.PenStyle() == psSolid || canvas.PenStyle() == psInsideFrame;
@@ -43,9 +42,7 @@ std::optional<TColumnLineRenderer::TLineKind> TColumnLineRenderer::KindFor(const
     return std::nullopt;
 }
 
-TColumnLineRenderer::TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind)
-    : m_canvas(canvas)
-    , m_kind(kind)
+TColumnLineRenderer::TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind) : m_canvas(canvas), m_kind(kind)
 {
     if (kind == TLineKind::TwoPixelRound) {
         m_canvas.SetBrushColor(m_canvas.PenColor());

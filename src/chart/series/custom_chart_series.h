@@ -10,7 +10,7 @@ namespace kyr {
 // Pixels a series needs beyond its first and last value along one axis.
 struct TSeriesMargins
 {
-    int Low = 0;  // left, or top
+    int Low = 0; // left, or top
     int High = 0; // right, or bottom
 };
 

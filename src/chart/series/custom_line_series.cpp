@@ -7,9 +7,7 @@
 
 namespace kyr {
 
-TCustomLineSeries::TCustomLineSeries(QObject *parent)
-    : TChartSeries(parent)
-    , m_penColor(Pen()->Color())
+TCustomLineSeries::TCustomLineSeries(QObject *parent) : TChartSeries(parent), m_penColor(Pen()->Color())
 {
     SetConnectsPoints(true);
     SetSinglePointAllowed(false);

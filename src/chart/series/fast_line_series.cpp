@@ -46,8 +46,7 @@ private:
 
 } // namespace
 
-TFastLineSeries::TFastLineSeries(QObject *parent)
-    : TCustomLineSeries(parent)
+TFastLineSeries::TFastLineSeries(QObject *parent) : TCustomLineSeries(parent)
 {
 }
 

@@ -157,8 +157,7 @@ void TCustomSeries::PaintLegendShape(int, const TRect &rect)
         m_pointer->Draw(canvas, (rect.Left + rect.Right) / 2, middle, SeriesColor(), 0);
 }
 
-TLineSeries::TLineSeries(QObject *parent)
-    : TCustomSeries(parent)
+TLineSeries::TLineSeries(QObject *parent) : TCustomSeries(parent)
 {
     Pointer()->SetVisible(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/canvas/rect.h"
 #include "chart/canvas/color.h"
+#include "chart/canvas/rect.h"
 #include "chart/canvas/repaint_target.h"
 #include "chart/series/series_enums.h"
 

@@ -66,8 +66,8 @@ void TSeriesMarks::DrawMark(TChartCanvas3D &canvas, const TSeriesMarkPosition &p
 {
     if (m_arrow->Visible()) {
         canvas.UsePen(*m_arrow);
-        canvas.LineAtDepth(position.ArrowFrom.x(), position.ArrowFrom.y(), position.ArrowTo.x(),
-                           position.ArrowTo.y(), z);
+        canvas.LineAtDepth(position.ArrowFrom.x(), position.ArrowFrom.y(), position.ArrowTo.x(), position.ArrowTo.y(),
+                           z);
     }
     const TRect box = position.Bounds();
     if (m_angle == 0) {

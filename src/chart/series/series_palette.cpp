@@ -17,9 +17,8 @@ TColor DefaultSeriesColor(int index)
 bool IsSeriesColorFree(const TSeriesChart &chart, TColor color, bool checkBackground)
 {
     const TChartSeriesList &list = chart.SeriesList();
-    const bool taken = std::any_of(list.begin(), list.end(), [color](const TChartSeries *series) {
-        return series->SeriesColor() == color;
-    });
+    const bool taken = std::any_of(list.begin(), list.end(),
+                                   [color](const TChartSeries *series) { return series->SeriesColor() == color; });
     if (taken)
         return false;
     return !checkBackground || (color != chart.PanelColor() && color != chart.BackWallColor());

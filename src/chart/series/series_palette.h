@@ -10,8 +10,8 @@ class TSeriesChart;
 
 // The colours given to series (and to points of series that colour each point), in order.
 inline constexpr std::array<TColor, 20> DefaultSeriesColors = {
-    clRed, clGreen, clYellow, clBlue, clWhite, clGray, clFuchsia, clTeal, clNavy, clMaroon,
-    clLime, clOlive, clPurple, clSilver, clAqua, clBlack, clMoneyGreen, clSkyBlue, clCream, clMedGray,
+    clRed,  clGreen, clYellow, clBlue,   clWhite, clGray,  clFuchsia,    clTeal,    clNavy,  clMaroon,
+    clLime, clOlive, clPurple, clSilver, clAqua,  clBlack, clMoneyGreen, clSkyBlue, clCream, clMedGray,
 };
 
 // Entry index mod 20.

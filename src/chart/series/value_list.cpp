@@ -5,9 +5,7 @@
 
 namespace kyr {
 
-TChartValueList::TChartValueList(TValueListOwner *owner, const QString &name)
-    : m_owner(owner)
-    , m_name(name)
+TChartValueList::TChartValueList(TValueListOwner *owner, const QString &name) : m_owner(owner), m_name(name)
 {
     if (m_owner)
         m_owner->ValueLists().Adopt(this);

@@ -2,8 +2,8 @@
 
 #include "comma_decimal_format.h"
 #include "expect_in_out_error.h"
-#include "support/fake_clock.h"
 #include "private_mount.h"
+#include "support/fake_clock.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -20,12 +20,12 @@ using test::ExpectInOutError;
 QByteArray Banner(const char *date)
 {
     return QByteArray("KyrGraph Data File\r\n"
-                      "Date:  ") +
-           date +
-           "\r\n"
-           "\r\n"
-           "Time;Kyr1 Voltage;Kyr1 Range;Kyr1 Activity;Kyr1 Units;Kyr2 Voltage;Kyr2 Range;Kyr2 Activity;Kyr2 Units;"
-           "Kyr3 Voltage;Kyr3 Range;Kyr3 Activity;Kyr3 Units;Kyr4 Voltage;Kyr4 Range;Kyr4 Activity;Kyr4 Units\r\n";
+                      "Date:  ")
+        + date
+        + "\r\n"
+          "\r\n"
+          "Time;Kyr1 Voltage;Kyr1 Range;Kyr1 Activity;Kyr1 Units;Kyr2 Voltage;Kyr2 Range;Kyr2 Activity;Kyr2 Units;"
+          "Kyr3 Voltage;Kyr3 Range;Kyr3 Activity;Kyr3 Units;Kyr4 Voltage;Kyr4 Range;Kyr4 Activity;Kyr4 Units\r\n";
 }
 
 const QByteArray Banner1Jan2025 = Banner("01.01.2025");
@@ -75,11 +75,12 @@ TEST_F(DataLogTest, FirstTickMakesFoldersAndDayFileThenLaterTicksAppendOneLineEa
     m_devices.Device(2).Voltage = -0.5;
     m_log.Append(m_devices);
 
-    EXPECT_EQ(Contents(DayFile("2025-1-1.txt")), Banner1Jan2025 +
-                                                     "00:00:01;1,23;2;1,23E-5;\xB5"
-                                                     "Ci;\r\n"
-                                                     "00:00:02;-0,5;2;1,23E-5;\xB5"
-                                                     "Ci;\r\n");
+    EXPECT_EQ(Contents(DayFile("2025-1-1.txt")),
+              Banner1Jan2025
+                  + "00:00:01;1,23;2;1,23E-5;\xB5"
+                    "Ci;\r\n"
+                    "00:00:02;-0,5;2;1,23E-5;\xB5"
+                    "Ci;\r\n");
 }
 
 TEST_F(DataLogTest, AFileOfAnEarlierRunIsContinuedWithoutBanner)

@@ -85,9 +85,9 @@ TEST_F(DeviceSettingsTest, WithoutAFileTheUserIsToldOnceAndTheDefaultsAreShown)
 TEST_F(DeviceSettingsTest, SaveThenLoadRestoresSettingsAndReadings)
 {
     m_view.controls = {{{true, QStringLiteral("10.0.0.1"), QStringLiteral("North"), 2},
-                       {false, QStringLiteral("kyr-2.lab:8080"), QString(), 1},
-                       {true, QStringLiteral("127.0.0.1"), QStringLiteral("Hall €"), -1},
-                       {false, QString(), QStringLiteral("x"), 0}}};
+                        {false, QStringLiteral("kyr-2.lab:8080"), QString(), 1},
+                        {true, QStringLiteral("127.0.0.1"), QStringLiteral("Hall €"), -1},
+                        {false, QString(), QStringLiteral("x"), 0}}};
     TDeviceRecord &device3 = m_devices.Device(3);
     device3.Units.SetText(u"Bq/m³");
     device3.Voltage = 1.2345;
@@ -114,7 +114,8 @@ TEST_F(DeviceSettingsTest, SaveThenLoadRestoresSettingsAndReadings)
 
 TEST_F(DeviceSettingsTest, SaveCutsLongTextsAndReplacesWhatTheCodePageLacks)
 {
-    m_view.controls[0] = {true, QStringLiteral("0123456789012345678901234567890123"), QStringLiteral("Tag-ABCDEFGH"), 1};
+    m_view.controls[0]
+        = {true, QStringLiteral("0123456789012345678901234567890123"), QStringLiteral("Tag-ABCDEFGH"), 1};
     m_view.controls[1] = {true, QStringLiteral("кир.lab"), QStringLiteral("Ω ³"), 0};
     Settings().Save();
 

@@ -33,8 +33,7 @@ struct LineCase
 };
 
 class LogLineTest : public testing::TestWithParam<LineCase>
-{
-};
+{};
 
 TEST_P(LogLineTest, WritesTheEnabledMonitorsSideBySide)
 {
@@ -59,20 +58,18 @@ TEST_P(LogLineTest, WritesTheEnabledMonitorsSideBySide)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LogLineTest,
-    testing::Values(
-        LineCase{"NoMonitor", {}, u"08:05:09;\r\n"},
-        LineCase{"FirstAndThird",
-                 {{1, 1.2345, 2, 0.000012345, u"Ci/m³"}, {3, 0.5, -1, 1234.5, u"Bq/m³"}},
-                 u"08:05:09;1,23;2;1,23E-5;Ci;0,5;-1;1,23E3;Bq;\r\n"},
-        LineCase{"OnlySecondUnderTheFirstHeadings",
-                 {{2, 0, 0, 5000, u""}},
-                 u"08:05:09;0;0;5E3;;\r\n"},
-        LineCase{"AllFourRoundedAndStripped",
-                 {{1, 2.5, 1, 0.0457, u"Ci/m³"},
-                  {2, -0.001, 3, 120, u"Bq/m³"},
-                  {3, 1.006, 0, 0.0001, u"Ci/m³"},
-                  {4, 999.5, 2147483647, -0.00001, u"mCi/m³/m³"}},
-                 u"08:05:09;2,5;1;0,0457;Ci;-0,001;3;120;Bq;1,01;0;0,0001;Ci;1E3;2147483647;-1E-5;mCi;\r\n"}),
+    testing::Values(LineCase{"NoMonitor", {}, u"08:05:09;\r\n"},
+                    LineCase{"FirstAndThird",
+                             {{1, 1.2345, 2, 0.000012345, u"Ci/m³"}, {3, 0.5, -1, 1234.5, u"Bq/m³"}},
+                             u"08:05:09;1,23;2;1,23E-5;Ci;0,5;-1;1,23E3;Bq;\r\n"},
+                    LineCase{"OnlySecondUnderTheFirstHeadings", {{2, 0, 0, 5000, u""}}, u"08:05:09;0;0;5E3;;\r\n"},
+                    LineCase{
+                        "AllFourRoundedAndStripped",
+                        {{1, 2.5, 1, 0.0457, u"Ci/m³"},
+                         {2, -0.001, 3, 120, u"Bq/m³"},
+                         {3, 1.006, 0, 0.0001, u"Ci/m³"},
+                         {4, 999.5, 2147483647, -0.00001, u"mCi/m³/m³"}},
+                        u"08:05:09;2,5;1;0,0457;Ci;-0,001;3;120;Bq;1,01;0;0,0001;Ci;1E3;2147483647;-1E-5;mCi;\r\n"}),
     [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
 TEST(DayFileTest, NamesTheFileAfterTheDateWithoutLeadingZeros)

@@ -83,8 +83,8 @@ TEST_F(PollExchangeTest, RefusedConnectionResetsTheReadingsAtEveryPoll)
 
 TEST_F(PollCycleTest, AddressThatIsNoAddressIsAConnectError)
 {
-    for (const QString &address : {QString(), QStringLiteral("127.0.0.1:99999"), QStringLiteral("a b"),
-                                   QStringLiteral("127.0.0.1\r\nX: y")}) {
+    for (const QString &address :
+         {QString(), QStringLiteral("127.0.0.1:99999"), QStringLiteral("a b"), QStringLiteral("127.0.0.1\r\nX: y")}) {
         EXPECT_EQ(m_cycle.TMdatain(address), QStringLiteral("Connect Error")) << address.toStdString();
     }
     EXPECT_EQ(m_cycle.GetErrorCount(), 0);
@@ -103,8 +103,8 @@ TEST_F(PollExchangeTest, SixthFailedGetResetsTheMonitorItHappensAt)
         DeviceReadings monitor2;
     };
     const AfterPoll expected[] = {
-        {2, Sentinel, Sentinel},   // failed GETs 1 and 2
-        {4, Sentinel, Sentinel},   // 3 and 4
+        {2, Sentinel, Sentinel}, // failed GETs 1 and 2
+        {4, Sentinel, Sentinel}, // 3 and 4
         {0, Sentinel, ResetState}, // 5 at monitor 1, 6 at monitor 2
         {2, Sentinel, ResetState}, // counting starts over
     };

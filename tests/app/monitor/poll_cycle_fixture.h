@@ -3,8 +3,8 @@
 #include "app/monitor/devices.h"
 #include "app/monitor/poll_cycle.h"
 #include "device_readings.h"
-#include "support/fake_poll_view.h"
 #include "net/http_client.h"
+#include "support/fake_poll_view.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,9 @@ protected:
     std::array<FakeReplyBox, Devices::Count> m_boxes;
     FakeErrorLabel m_errorLabel;
     CountingPlotter m_plotter;
-    PollCycle m_cycle{m_devices, m_client, FormatSettings::Posix(), {&m_boxes[0], &m_boxes[1], &m_boxes[2], &m_boxes[3]},
-                     m_errorLabel, m_plotter};
+    PollCycle m_cycle{
+        m_devices,    m_client, FormatSettings::Posix(), {&m_boxes[0], &m_boxes[1], &m_boxes[2], &m_boxes[3]},
+        m_errorLabel, m_plotter};
 };
 
 } // namespace kyr::test

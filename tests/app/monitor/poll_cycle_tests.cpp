@@ -12,8 +12,8 @@ using test::ResetState;
 using test::Sentinel;
 
 const QString GoodReply = QStringLiteral(R"({"Device":"TM-2","Voltage":1.25,"Range":3,"Activity":0.004,"Units":1})");
-const QString GoodReplyFlattened =
-    QStringLiteral("Device: TM-2\r\nVoltage: 1.25\r\nRange: 3\r\nActivity: 0.004\r\nUnits: 1");
+const QString GoodReplyFlattened
+    = QStringLiteral("Device: TM-2\r\nVoltage: 1.25\r\nRange: 3\r\nActivity: 0.004\r\nUnits: 1");
 // What GoodReply sets; the chart unit is not the reply's business.
 const DeviceReadings GoodReadings{1.25, 3, 0.004, QStringLiteral("Bq/m³"), Sentinel.chartUnit};
 
@@ -63,8 +63,7 @@ struct ReplyTextCase
 };
 
 class ReplyTextTest : public PollCycleTest, public testing::WithParamInterface<ReplyTextCase>
-{
-};
+{};
 
 // Only the two error texts, exactly, stand for failures, and taking them in counts nothing:
 // the failed GET behind "Get Error" was counted when it happened.
@@ -83,14 +82,13 @@ TEST_P(ReplyTextTest, ErrorTextsAreErrorsAnythingElseIsAReceivedReply)
     EXPECT_EQ(m_errorLabel.caption, QStringLiteral("before"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, ReplyTextTest,
-    testing::Values(ReplyTextCase{"ConnectError", QStringLiteral("Connect Error"), ResetState, 0},
-                    ReplyTextCase{"GetError", QStringLiteral("Get Error"), Sentinel, 0},
-                    ReplyTextCase{"OtherCase", QStringLiteral("get error"), Sentinel, 1},
-                    ReplyTextCase{"TrailingSpace", QStringLiteral("Connect Error "), Sentinel, 1},
-                    ReplyTextCase{"EmptyBody", QString(), Sentinel, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Replies, ReplyTextTest,
+                         testing::Values(ReplyTextCase{"ConnectError", QStringLiteral("Connect Error"), ResetState, 0},
+                                         ReplyTextCase{"GetError", QStringLiteral("Get Error"), Sentinel, 0},
+                                         ReplyTextCase{"OtherCase", QStringLiteral("get error"), Sentinel, 1},
+                                         ReplyTextCase{"TrailingSpace", QStringLiteral("Connect Error "), Sentinel, 1},
+                                         ReplyTextCase{"EmptyBody", QString(), Sentinel, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PollCycleTest, GoodReadCountStartsOverAfterSixtyReplies)
 {

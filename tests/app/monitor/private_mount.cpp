@@ -77,11 +77,9 @@ void FillFileSystem(const QString &directory)
     if (fd < 0)
         return;
     const std::array<char, 4096> block{};
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
+    while (::write(fd, block.data(), block.size()) > 0) {}
     // The last block may have fitted only in part; single bytes take up the rest.
-    while (::write(fd, block.data(), 1) > 0) {
-    }
+    while (::write(fd, block.data(), 1) > 0) {}
     ::close(fd);
 }
 

@@ -18,8 +18,7 @@ struct FlattenCase
 };
 
 class TextFromHTMLTest : public testing::TestWithParam<FlattenCase>
-{
-};
+{};
 
 TEST_P(TextFromHTMLTest, GivesOneLinePerMember)
 {
@@ -36,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral(" a:  1\r\n b : 2 ")},
         FlattenCase{"EveryColonAndCommaInValuesToo", QStringLiteral(R"({"t":"12:30","v":"1,5"})"),
                     QStringLiteral("t: 12: 30\r\nv: 1\r\n5")},
-        FlattenCase{"NestedBracesAndQuotesGo", QStringLiteral(R"({"o":{"x":"\"y\""}})"),
-                    QStringLiteral("o: x: \\y\\")},
+        FlattenCase{"NestedBracesAndQuotesGo", QStringLiteral(R"({"o":{"x":"\"y\""}})"), QStringLiteral("o: x: \\y\\")},
         FlattenCase{"PlainText", QStringLiteral("Service Unavailable"), QStringLiteral("Service Unavailable")},
         FlattenCase{"Empty", QString(), QString()}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -53,8 +51,7 @@ struct ParseCase
 };
 
 class ParseReadingsTest : public testing::TestWithParam<ParseCase>
-{
-};
+{};
 
 // The reply goes through the same road as in the poll: flattened, shown in a box, read back.
 TEST_P(ParseReadingsTest, StoresEveryValueUpToTheFirstThatDoesNotConvert)
@@ -78,57 +75,74 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ParseCase{"UnitsCode0",
                   QStringLiteral(R"({"Device":"TM-1","Voltage":1.5,"Range":2,"Activity":0.00125,"Units":0})"),
-                  true, {1.5, 2, 0.00125, Curie, 2}},
+                  true,
+                  {1.5, 2, 0.00125, Curie, 2}},
         ParseCase{"UnitsCode1",
                   QStringLiteral(R"({"Device":"TM-1","Voltage":-0.25,"Range":-3,"Activity":4.625e+07,"Units":1})"),
-                  true, {-0.25, -3, 4.625e7, Becquerel, 2}},
+                  true,
+                  {-0.25, -3, 4.625e7, Becquerel, 2}},
         ParseCase{"UnitsCode2LeavesTheUnitsButKeepsTheRest",
                   QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":2})"),
-                  false, {1.5, 2, 3.0, Unset, 2}},
-        ParseCase{"NegativeUnitsCode", QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":-1})"),
-                  false, {1.5, 2, 3.0, Unset, 2}},
+                  false,
+                  {1.5, 2, 3.0, Unset, 2}},
+        ParseCase{"NegativeUnitsCode",
+                  QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":-1})"),
+                  false,
+                  {1.5, 2, 3.0, Unset, 2}},
         ParseCase{"HugeUnitsCode",
                   QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":99999999999})"),
-                  false, {1.5, 2, 3.0, Unset, 2}},
+                  false,
+                  {1.5, 2, 3.0, Unset, 2}},
         ParseCase{"FurtherMembersAndHexRange",
                   QStringLiteral(R"({"D":0,"Voltage":1,"Range":$1F,"Activity":2,"Units":0x1,"Extra":"x"})"),
-                  true, {1.0, 31, 2.0, Becquerel, 2}},
+                  true,
+                  {1.0, 31, 2.0, Becquerel, 2}},
         ParseCase{"SpacesAfterColonsAndCommas",
                   QStringLiteral(R"({"D": 0, "Voltage": 1.5, "Range": 2, "Activity": 3, "Units": 1})"),
-                  true, {1.5, 2, 3.0, Becquerel, 2}},
+                  true,
+                  {1.5, 2, 3.0, Becquerel, 2}},
         ParseCase{"FewerThanFiveLinesStoresTheLinesBeforeTheGap",
-                  QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2})"), false, {1.5, 2, -9.0, Unset, 2}},
+                  QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2})"),
+                  false,
+                  {1.5, 2, -9.0, Unset, 2}},
         ParseCase{"OnlyTheFirstMember", QStringLiteral(R"({"Voltage":1.5})"), false, test::Sentinel},
         ParseCase{"EmptyBody", QString(), false, test::Sentinel},
-        ParseCase{"MembersOutOfOrder",
-                  QStringLiteral(R"({"D":0,"Range":2,"Voltage":1.5,"Activity":3,"Units":0})"),
+        ParseCase{"MembersOutOfOrder", QStringLiteral(R"({"D":0,"Range":2,"Voltage":1.5,"Activity":3,"Units":0})"),
                   false, test::Sentinel},
         ParseCase{"NamesAreCaseSensitive",
                   QStringLiteral(R"({"D":0,"Voltage":1.5,"range":2,"Activity":3,"Units":0})"),
-                  false, {1.5, -9, -9.0, Unset, 2}},
-        ParseCase{"SpaceBeforeAColon",
-                  QStringLiteral(R"({"D":0,"Voltage" :1.5,"Range":2,"Activity":3,"Units":0})"),
+                  false,
+                  {1.5, -9, -9.0, Unset, 2}},
+        ParseCase{"SpaceBeforeAColon", QStringLiteral(R"({"D":0,"Voltage" :1.5,"Range":2,"Activity":3,"Units":0})"),
                   false, test::Sentinel},
         ParseCase{"SpaceAfterAnInteger",
                   QStringLiteral(R"({"D":0,"Voltage":1.5 ,"Range":2 ,"Activity":3,"Units":0})"),
-                  false, {1.5, -9, -9.0, Unset, 2}},
+                  false,
+                  {1.5, -9, -9.0, Unset, 2}},
         ParseCase{"QuotedNumbersConvertToo",
                   QStringLiteral(R"({"D":0,"Voltage":"1.5","Range":"2","Activity":"3","Units":"0"})"),
-                  true, {1.5, 2, 3.0, Curie, 2}},
+                  true,
+                  {1.5, 2, 3.0, Curie, 2}},
         ParseCase{"CommaLocaleRejectsDecimalPoints",
-                  QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":0})"),
-                  false, test::Sentinel, test::CommaDecimalFormat()},
+                  QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":0})"), false, test::Sentinel,
+                  test::CommaDecimalFormat()},
         ParseCase{"CommaLocaleTakesWholeNumbers",
                   QStringLiteral(R"({"D":0,"Voltage":2,"Range":2,"Activity":3e-5,"Units":0})"),
-                  true, {2.0, 2, 3e-5, Curie, 2}, test::CommaDecimalFormat()},
+                  true,
+                  {2.0, 2, 3e-5, Curie, 2},
+                  test::CommaDecimalFormat()},
         ParseCase{"NarrowBoxKeepsShortLines",
                   QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":0})"),
-                  true, {1.5, 2, 3.0, Curie, 2}, FormatSettings::Posix(), 12},
+                  true,
+                  {1.5, 2, 3.0, Curie, 2},
+                  FormatSettings::Posix(),
+                  12},
         ParseCase{"LineWithoutItsLabelIsNoReading",
-                  QStringLiteral(R"({"SerialNumber":12345,"Voltage":1.5,"Range":2,"Activity":3,"Units":0})"),
-                  false, test::Sentinel, FormatSettings::Posix(), 14}, // "SerialNumber: " and "12345"
+                  QStringLiteral(R"({"SerialNumber":12345,"Voltage":1.5,"Range":2,"Activity":3,"Units":0})"), false,
+                  test::Sentinel, FormatSettings::Posix(), 14}, // "SerialNumber: " and "12345"
         ParseCase{"WrappedFirstLineShiftsTheRest",
-                  QStringLiteral(R"({"Device":"a-name-too-long-for-the-box","Voltage":1.5,"Range":2,"Activity":3,"Units":0})"),
+                  QStringLiteral(
+                      R"({"Device":"a-name-too-long-for-the-box","Voltage":1.5,"Range":2,"Activity":3,"Units":0})"),
                   false, test::Sentinel, FormatSettings::Posix(), 20}),
     [](const auto &info) { return std::string(info.param.name); });
 

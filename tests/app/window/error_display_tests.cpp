@@ -25,14 +25,14 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersBeyondIt)
     };
     const Case cases[] = {
         {QStringLiteral("File access denied"), QStringLiteral("File access denied.")},
-        {QStringLiteral("I/O error 28"), QStringLiteral("I/O error 28.")},      // digit
-        {QStringLiteral("Is it on?"), QStringLiteral("Is it on?.")},            // "?" comes after "."
-        {QStringLiteral("Unit m³"), QStringLiteral("Unit m³.")},                // beyond ASCII
+        {QStringLiteral("I/O error 28"), QStringLiteral("I/O error 28.")}, // digit
+        {QStringLiteral("Is it on?"), QStringLiteral("Is it on?.")}, // "?" comes after "."
+        {QStringLiteral("Unit m³"), QStringLiteral("Unit m³.")}, // beyond ASCII
         {QStringLiteral("Already one."), QStringLiteral("Already one.")},
         {QStringLiteral("Stop!"), QStringLiteral("Stop!")},
         {QStringLiteral("(see above)"), QStringLiteral("(see above)")},
-        {QStringLiteral("path a/b/"), QStringLiteral("path a/b/.")},            // "/" is 47
-        {QStringLiteral("range -"), QStringLiteral("range -")},                // "-" is 45
+        {QStringLiteral("path a/b/"), QStringLiteral("path a/b/.")}, // "/" is 47
+        {QStringLiteral("range -"), QStringLiteral("range -")}, // "-" is 45
         {QString(), QString()},
     };
     for (const Case &c : cases)

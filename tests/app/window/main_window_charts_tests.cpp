@@ -44,7 +44,10 @@ std::vector<DesignedChart> DesignedCharts()
     std::vector<DesignedChart> charts;
     for (int n = 1; n <= 4; ++n) {
         const QString monitor = QStringLiteral("Kyr%1").arg(n);
-        charts.push_back({QStringLiteral("ctActKyr%1").arg(n), QStringLiteral("Tritium Activity - ") + monitor, 5, 0,
+        charts.push_back({QStringLiteral("ctActKyr%1").arg(n),
+                          QStringLiteral("Tritium Activity - ") + monitor,
+                          5,
+                          0,
                           QStringLiteral("Activity (Ci/m³)"),
                           {{QStringLiteral("FastLineSeries%1").arg(n + 1), monitor, clRed}}});
     }
@@ -245,8 +248,8 @@ TEST_F(FilledChartsTest, VoltageChartShowsFourColouredLinesWithTwoLineTimeLabels
 
 TEST_F(FilledChartsTest, ActivityChartShowsItsRedLineWithinTheDesignedRange)
 {
-    const QImage image =
-        Shown(QStringLiteral("ctActKyr2"), QStringLiteral("TabSheet3"), QStringLiteral("activity.png"));
+    const QImage image
+        = Shown(QStringLiteral("ctActKyr2"), QStringLiteral("TabSheet3"), QStringLiteral("activity.png"));
     const TChart &chart = Chart(QStringLiteral("ctActKyr2"));
     const TRect plot = chart.PlotArea();
     EXPECT_EQ(chart.LeftAxis()->RangeMin(), -0.5);

@@ -52,12 +52,9 @@ struct Placed
 std::vector<Placed> DesignedPlaces()
 {
     std::vector<Placed> places{
-        {"PageControl1", "frmMain", {8, 24, 1137, 601}},
-        {"PageControl2", "TabSheet3", {8, 0, 1129, 577}},
-        {"ctVoltage", "TabSheet2", {8, 8, 1121, 569}},
-        {"ctVoltageEdit", "TabSheet2", {12, 16, 75, 25}},
-        {"FigureShape1", "TabSheet4", {16, 48, 369, 161}},
-        {"btnSave", "TabSheet4", {272, 176, 75, 25}},
+        {"PageControl1", "frmMain", {8, 24, 1137, 601}},   {"PageControl2", "TabSheet3", {8, 0, 1129, 577}},
+        {"ctVoltage", "TabSheet2", {8, 8, 1121, 569}},     {"ctVoltageEdit", "TabSheet2", {12, 16, 75, 25}},
+        {"FigureShape1", "TabSheet4", {16, 48, 369, 161}}, {"btnSave", "TabSheet4", {272, 176, 75, 25}},
     };
     for (int n = 1; n <= 4; ++n) {
         const QString page = QStringLiteral("TabSheet%1").arg(n + 4);

@@ -1,7 +1,7 @@
 // The main window's settings: loaded when it is made, saved on Save and when leaving is confirmed.
 #include "app/monitor/fixed_names.h"
-#include "app/window/message_dialog.h"
 #include "app/monitor/settings_file.h"
+#include "app/window/message_dialog.h"
 #include "main_window_fixture.h"
 #include "message_box_driver.h"
 #include "support/qt_printers.h"
@@ -35,7 +35,8 @@ protected:
     void ExpectDesignedControls()
     {
         for (int n = 1; n <= Devices::Count; ++n) {
-            EXPECT_EQ(Shown(n), (DeviceSetup{false, QStringLiteral("192.168.1.24%1").arg(n), QStringLiteral("TM%1").arg(n), 0}))
+            EXPECT_EQ(Shown(n),
+                      (DeviceSetup{false, QStringLiteral("192.168.1.24%1").arg(n), QStringLiteral("TM%1").arg(n), 0}))
                 << "device " << n;
         }
     }
@@ -132,7 +133,8 @@ TEST_F(MainWindowSettingsTest, MissingSettingsFileIsReportedAndTheDefaultsAreSho
 
     EXPECT_EQ(Shown(1), (DeviceSetup{true, "192.168.1.241", "TM1", 0}));
     for (int n = 2; n <= Devices::Count; ++n)
-        EXPECT_EQ(Shown(n), (DeviceSetup{false, QStringLiteral("192.168.1.24%1").arg(n), QStringLiteral("TM%1").arg(n), 0}));
+        EXPECT_EQ(Shown(n),
+                  (DeviceSetup{false, QStringLiteral("192.168.1.24%1").arg(n), QStringLiteral("TM%1").arg(n), 0}));
     EXPECT_FALSE(QFileInfo::exists(SettingsPath()));
 }
 
@@ -158,8 +160,7 @@ struct CloseCase
 };
 
 class MainWindowCloseTest : public MainWindowSettingsTest, public testing::WithParamInterface<CloseCase>
-{
-};
+{};
 
 TEST_P(MainWindowCloseTest, ClosingAsksAndOnlyYesSavesAndCloses)
 {
@@ -194,7 +195,8 @@ TEST_P(MainWindowCloseTest, ClosingAsksAndOnlyYesSavesAndCloses)
 INSTANTIATE_TEST_SUITE_P(
     Answers, MainWindowCloseTest,
     testing::Values(CloseCase{"Yes", MessageBoxDriver::ClickButton(QMessageBox::Yes), Outcome::ClosesAfterSaving},
-                    CloseCase{"EnterTakesTheDefault", MessageBoxDriver::PressKey(Qt::Key_Return), Outcome::ClosesAfterSaving},
+                    CloseCase{"EnterTakesTheDefault", MessageBoxDriver::PressKey(Qt::Key_Return),
+                              Outcome::ClosesAfterSaving},
                     CloseCase{"No", MessageBoxDriver::ClickButton(QMessageBox::No), Outcome::Stays},
                     CloseCase{"EscapeMeansNo", MessageBoxDriver::PressKey(Qt::Key_Escape), Outcome::Stays}),
     [](const testing::TestParamInfo<CloseCase> &info) { return info.param.name; });

@@ -10,8 +10,7 @@
 
 namespace kyr::test {
 
-MessageBoxDriver::MessageBoxDriver(Answer answer)
-    : m_answer(std::move(answer))
+MessageBoxDriver::MessageBoxDriver(Answer answer) : m_answer(std::move(answer))
 {
     QObject::connect(&m_poll, &QTimer::timeout, [this] { AnswerOpenBox(); });
     m_poll.start(5);
@@ -37,8 +36,8 @@ void MessageBoxDriver::AnswerOpenBox()
         return;
     m_answered.emplace_back(box);
     m_seen.push_back(SeenMessageBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                                   box->standardButton(box->defaultButton()),
-                                   box->standardButton(box->escapeButton()), box->pos()});
+                                    box->standardButton(box->defaultButton()), box->standardButton(box->escapeButton()),
+                                    box->pos()});
     m_answer(*box);
 }
 

@@ -28,9 +28,10 @@ protected:
             DesignActivityChart(*activity[n - 1], n);
         }
         clock.Set(2026, 3, 7, 13, 5, 9);
-        feed = std::make_unique<WindowPlotFeed>(devices, clock, voltage,
-                                          std::array<TChart *, Devices::Count>{activity[0].get(), activity[1].get(),
-                                                                                activity[2].get(), activity[3].get()});
+        feed = std::make_unique<WindowPlotFeed>(
+            devices, clock, voltage,
+            std::array<TChart *, Devices::Count>{activity[0].get(), activity[1].get(), activity[2].get(),
+                                                 activity[3].get()});
     }
 
     TDeviceRecord &Monitor(int number, int chartUnit = 1)
@@ -100,8 +101,7 @@ struct UnitCase
 };
 
 class PlotFeedUnitTest : public PlotFeedTest, public testing::WithParamInterface<UnitCase>
-{
-};
+{};
 
 TEST_P(PlotFeedUnitTest, ActivityIsPlottedInTheChartUnitItsAxisNames)
 {
@@ -119,19 +119,18 @@ TEST_P(PlotFeedUnitTest, ActivityIsPlottedInTheChartUnitItsAxisNames)
     EXPECT_EQ(ActivityFactor(c.chartUnit) * c.activity, ActivityLine(3).YValue(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, PlotFeedUnitTest,
-    testing::Values(UnitCase{"milli", 0, u"Ci/m³", 0.25, 250, "Activity (mCi/m³)"},
-                    UnitCase{"plain", 1, u"Ci/m³", 0.25, 0.25, "Activity (Ci/m³)"},
-                    UnitCase{"kilo", 2, u"Ci/m³", 0.25, 0.00025, "Activity (kCi/m³)"},
-                    // Becquerel figures are scaled all the same.
-                    UnitCase{"becquerelInMilli", 0, u"Bq/m³", 3, 3000, "Activity (mCi/m³)"},
-                    // No unit chosen (typed text saves -1), or one beyond the list: the monitor's own
-                    // figures in the unit it reports.
-                    UnitCase{"noneChosen", -1, u"Bq/m³", 0.25, 0.25, "Activity (Bq/m³)"},
-                    UnitCase{"beyondTheList", 3, u"Ci/m³", 0.25, 0.25, "Activity (Ci/m³)"},
-                    UnitCase{"noneChosenNothingReported", -1, u"", 0.25, 0.25, "Activity"}),
-    [](const testing::TestParamInfo<UnitCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Units, PlotFeedUnitTest,
+                         testing::Values(UnitCase{"milli", 0, u"Ci/m³", 0.25, 250, "Activity (mCi/m³)"},
+                                         UnitCase{"plain", 1, u"Ci/m³", 0.25, 0.25, "Activity (Ci/m³)"},
+                                         UnitCase{"kilo", 2, u"Ci/m³", 0.25, 0.00025, "Activity (kCi/m³)"},
+                                         // Becquerel figures are scaled all the same.
+                                         UnitCase{"becquerelInMilli", 0, u"Bq/m³", 3, 3000, "Activity (mCi/m³)"},
+                                         // No unit chosen (typed text saves -1), or one beyond the list: the monitor's
+                                         // own figures in the unit it reports.
+                                         UnitCase{"noneChosen", -1, u"Bq/m³", 0.25, 0.25, "Activity (Bq/m³)"},
+                                         UnitCase{"beyondTheList", 3, u"Ci/m³", 0.25, 0.25, "Activity (Ci/m³)"},
+                                         UnitCase{"noneChosenNothingReported", -1, u"", 0.25, 0.25, "Activity"}),
+                         [](const testing::TestParamInfo<UnitCase> &info) { return info.param.name; });
 
 TEST_F(PlotFeedTest, WithoutAChartUnitTheAxisFollowsTheUnitTheMonitorReports)
 {

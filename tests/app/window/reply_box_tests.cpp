@@ -46,9 +46,9 @@ TEST_F(ReplyBoxTest, IsAFixedReadOnlyBoxWithoutScrollBars)
 TEST_F(ReplyBoxTest, ShortLinesAreShownAsTheyCome)
 {
     m_box.SetText(QStringLiteral("Device: kyrsim-1\r\nVoltage: 1.0100\r\nRange: 1\r\nActivity: 0.001\r\nUnits: 0"));
-    EXPECT_EQ(m_box.Lines(), (QStringList{QStringLiteral("Device: kyrsim-1"), QStringLiteral("Voltage: 1.0100"),
-                                          QStringLiteral("Range: 1"), QStringLiteral("Activity: 0.001"),
-                                          QStringLiteral("Units: 0")}));
+    EXPECT_EQ(m_box.Lines(),
+              (QStringList{QStringLiteral("Device: kyrsim-1"), QStringLiteral("Voltage: 1.0100"),
+                           QStringLiteral("Range: 1"), QStringLiteral("Activity: 0.001"), QStringLiteral("Units: 0")}));
 }
 
 TEST_F(ReplyBoxTest, EmptyBoxAndEmptyLastLineCountNoLine)
@@ -108,8 +108,9 @@ TEST_F(ReplyBoxTest, ParseReadsTheDisplayedLinesSoAWrappedFirstMemberShiftsTheRe
     const Case cases[] = {{"kyrsim-1", true}, {"Tritium monitor in the north wing of the lab", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.device);
-        m_box.SetText(TextFromHTML(QStringLiteral(R"({"Device":"%1","Voltage":1.5,"Range":2,"Activity":0.25,"Units":1})")
-                                      .arg(QLatin1StringView(c.device))));
+        m_box.SetText(
+            TextFromHTML(QStringLiteral(R"({"Device":"%1","Voltage":1.5,"Range":2,"Activity":0.25,"Units":1})")
+                             .arg(QLatin1StringView(c.device))));
         TDeviceRecord device{};
         device.Voltage = -7.0;
 

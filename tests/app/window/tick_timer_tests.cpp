@@ -15,8 +15,8 @@ namespace {
 
 using test::MessageBoxDriver;
 
-constexpr int kShortInterval = 5;     // ms
-constexpr int kPatience = 5000;       // ms; only reached when the test fails
+constexpr int kShortInterval = 5; // ms
+constexpr int kPatience = 5000; // ms; only reached when the test fails
 
 class TickTimerTest : public testing::Test
 {
@@ -29,13 +29,16 @@ TEST_F(TickTimerTest, TickThatFallsDueWhileTheHandlerRunsIsDropped)
     int calls = 0;
     int depth = 0;
     int deepest = 0;
-    TickTimer timer(QStringLiteral("GetTimer"), [&] {
-        ++calls;
-        deepest = std::max(deepest, ++depth);
-        if (calls == 1)
-            QTest::qWait(20 * kShortInterval); // a dialog's event loop inside the handler
-        --depth;
-    }, m_errors, nullptr);
+    TickTimer timer(
+        QStringLiteral("GetTimer"),
+        [&] {
+            ++calls;
+            deepest = std::max(deepest, ++depth);
+            if (calls == 1)
+                QTest::qWait(20 * kShortInterval); // a dialog's event loop inside the handler
+            --depth;
+        },
+        m_errors, nullptr);
     EXPECT_EQ(timer.objectName(), QStringLiteral("GetTimer"));
 
     timer.start(kShortInterval);
@@ -47,11 +50,14 @@ TEST_F(TickTimerTest, TickThatFallsDueWhileTheHandlerRunsIsDropped)
 TEST_F(TickTimerTest, TimerTicksOnBehindTheErrorBoxWithoutStackingBoxes)
 {
     int ticksBehindTheBox = 0;
-    TickTimer timer(QStringLiteral("SaveTimer"), [&] {
-        if (m_errors.IsShowing())
-            ++ticksBehindTheBox;
-        throw EInOutError(kInOutAccessDenied);
-    }, m_errors, nullptr);
+    TickTimer timer(
+        QStringLiteral("SaveTimer"),
+        [&] {
+            if (m_errors.IsShowing())
+                ++ticksBehindTheBox;
+            throw EInOutError(kInOutAccessDenied);
+        },
+        m_errors, nullptr);
     MessageBoxDriver driver([&](QMessageBox &box) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return ticksBehindTheBox >= 3; }, kPatience));
         timer.stop();

@@ -227,8 +227,8 @@ TEST(MonitorChartAxesTest, LabelsAndTitleSitOnTheirBands)
 
     // The value labels end at LabelsPos, centred on their ticks.
     const int zero = left.ValueToPixel(0);
-    const QRect zeroLabel = InkIn(image, QRect(left.TitlePos(), zero - lineHeight, left.LabelsPos() - left.TitlePos() + 2,
-                                               2 * lineHeight));
+    const QRect zeroLabel = InkIn(
+        image, QRect(left.TitlePos(), zero - lineHeight, left.LabelsPos() - left.TitlePos() + 2, 2 * lineHeight));
     ASSERT_FALSE(zeroLabel.isNull());
     EXPECT_LE(zeroLabel.right(), left.LabelsPos());
     EXPECT_GE(zeroLabel.right(), left.LabelsPos() - 3);

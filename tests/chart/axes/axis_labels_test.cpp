@@ -30,8 +30,8 @@ protected:
     {
         chart.canvas.UseFont(*axis.LabelsFont());
         int lines = 0;
-        const int extent = axis.Horizontal() ? axis.TextBlockWidth(axis.LabelText(value), lines)
-                                             : chart.canvas.FontLineHeight();
+        const int extent
+            = axis.Horizontal() ? axis.TextBlockWidth(axis.LabelText(value), lines) : chart.canvas.FontLineHeight();
         return extent + int(std::lround(axis.LabelsSeparation() * 0.01 * extent));
     }
 
@@ -76,8 +76,7 @@ struct NumericStepCase
 };
 
 class NumericStepTest : public AxisLabelsTest, public testing::WithParamInterface<NumericStepCase>
-{
-};
+{};
 
 TEST_P(NumericStepTest, StepAndLabels)
 {
@@ -95,38 +94,37 @@ TEST_P(NumericStepTest, StepAndLabels)
 
 INSTANTIATE_TEST_SUITE_P(
     Axes, NumericStepTest,
-    testing::Values(
-        NumericStepCase{"Activity", -0.5, 5, 0, 8, true, 1, {"5", "4", "3", "2", "1", "0"}},
-        NumericStepCase{"Voltage",
-                        -0.5,
-                        2.5,
-                        0.02,
-                        20,
-                        true,
-                        0.2,
-                        {"2.4", "2.2", "2", "1.8", "1.6", "1.4", "1.2", "1", "0.8", "0.6", "0.4", "0.2", "0", "-0.2",
-                         "-0.4"}},
-        NumericStepCase{"VoltageWithMoreRoom", -0.5, 2.5, 0.02, 30, true, 0.1, {}},
-        NumericStepCase{"VoltageWithLessRoom",
-                        -0.5,
-                        2.5,
-                        0.02,
-                        8,
-                        true,
-                        0.5,
-                        {"2.5", "2", "1.5", "1", "0.5", "0", "-0.5"}},
-        NumericStepCase{"TopLabelAtTheMaximum",
-                        -0.5,
-                        2.5,
-                        0.02,
-                        20,
-                        false,
-                        0.2,
-                        {"2.5", "2.3", "2.1", "1.9", "1.7", "1.5", "1.3", "1.1", "0.9", "0.7", "0.5", "0.3", "0.1",
-                         "-0.1", "-0.3", "-0.5"}},
-        NumericStepCase{"IncrementIsTheSmallestStep", 0, 10, 3, 50, true, 3, {"9", "6", "3", "0"}},
-        NumericStepCase{"SmallRange", 0.001, 0.002, 0, 10, true, 0.0001, {}},
-        NumericStepCase{"NoRoomAtAll", 0, 10, 0, 0, true, MinAxisStep, {}}),
+    testing::Values(NumericStepCase{"Activity", -0.5, 5, 0, 8, true, 1, {"5", "4", "3", "2", "1", "0"}},
+                    NumericStepCase{"Voltage",
+                                    -0.5,
+                                    2.5,
+                                    0.02,
+                                    20,
+                                    true,
+                                    0.2,
+                                    {"2.4", "2.2", "2", "1.8", "1.6", "1.4", "1.2", "1", "0.8", "0.6", "0.4", "0.2",
+                                     "0", "-0.2", "-0.4"}},
+                    NumericStepCase{"VoltageWithMoreRoom", -0.5, 2.5, 0.02, 30, true, 0.1, {}},
+                    NumericStepCase{"VoltageWithLessRoom",
+                                    -0.5,
+                                    2.5,
+                                    0.02,
+                                    8,
+                                    true,
+                                    0.5,
+                                    {"2.5", "2", "1.5", "1", "0.5", "0", "-0.5"}},
+                    NumericStepCase{"TopLabelAtTheMaximum",
+                                    -0.5,
+                                    2.5,
+                                    0.02,
+                                    20,
+                                    false,
+                                    0.2,
+                                    {"2.5", "2.3", "2.1", "1.9", "1.7", "1.5", "1.3", "1.1", "0.9", "0.7", "0.5", "0.3",
+                                     "0.1", "-0.1", "-0.3", "-0.5"}},
+                    NumericStepCase{"IncrementIsTheSmallestStep", 0, 10, 3, 50, true, 3, {"9", "6", "3", "0"}},
+                    NumericStepCase{"SmallRange", 0.001, 0.002, 0, 10, true, 0.0001, {}},
+                    NumericStepCase{"NoRoomAtAll", 0, 10, 0, 0, true, MinAxisStep, {}}),
     [](const testing::TestParamInfo<NumericStepCase> &info) { return info.param.name; });
 
 TEST_F(AxisLabelsTest, VoltageLabelsRunDownAlongTheStepWithZeroPrintedPlainly)
@@ -178,8 +176,7 @@ struct CalendarCase
 };
 
 class CalendarLabelsTest : public AxisLabelsTest, public testing::WithParamInterface<CalendarCase>
-{
-};
+{};
 
 TEST_P(CalendarLabelsTest, ExactDateTimeLabelsFallOnCalendarBoundaries)
 {
@@ -203,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2026/06/01", "2026/05/01", "2026/04/01", "2026/03/01", "2026/02/01"}},
         CalendarCase{"HalfMonth", Date(2026, 2, 3), Date(2026, 3, 20), 15, {"2026/03/15", "2026/03/01", "2026/02/15"}},
         CalendarCase{"OneYear", Date(2023, 5, 1), Date(2026, 3, 7), 365, {"2026/01/01", "2025/01/01", "2024/01/01"}},
-        CalendarCase{"OneDay", Date(2026, 3, 4, 6), Date(2026, 3, 7, 13), 1,
+        CalendarCase{"OneDay",
+                     Date(2026, 3, 4, 6),
+                     Date(2026, 3, 7, 13),
+                     1,
                      {"2026/03/07", "2026/03/06", "2026/03/05"}}),
     [](const testing::TestParamInfo<CalendarCase> &info) { return info.param.name; });
 

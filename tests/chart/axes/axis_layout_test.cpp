@@ -37,9 +37,8 @@ TEST_F(AxisLayoutTest, TickSpaceHoldsTheLineAndTheLongerTicks)
         int minorLength;
         int space;
     } cases[] = {
-        {"defaults", true, true, 2, 7},         {"no axis line", false, true, 2, 4},
-        {"no ticks", true, false, 2, 3},        {"long minor ticks", true, true, 10, 10},
-        {"nothing", false, false, 0, 0},
+        {"defaults", true, true, 2, 7},           {"no axis line", false, true, 2, 4}, {"no ticks", true, false, 2, 3},
+        {"long minor ticks", true, true, 10, 10}, {"nothing", false, false, 0, 0},
     };
     for (const auto &c : cases) {
         left.Axis()->SetVisible(c.axisLine);
@@ -165,8 +164,8 @@ TEST_F(AxisLayoutTest, HitTestCoversTheLabelsAndTheLineWithItsMargin)
     EXPECT_FALSE(left.HitTest(45, left.PixelEnd()));
 
     // The bottom axis' band runs from the line's margin to the labels.
-    EXPECT_EQ(bottom.ClickRect(), (TRect{bottom.PixelStart(), bottom.AxisLinePos() - 3, bottom.PixelEnd(),
-                                         bottom.LabelsPos()}));
+    EXPECT_EQ(bottom.ClickRect(),
+              (TRect{bottom.PixelStart(), bottom.AxisLinePos() - 3, bottom.PixelEnd(), bottom.LabelsPos()}));
     chart.axes.Top().SetLabelsSize(10);
     EXPECT_FALSE(chart.axes.Top().HitTest(300, 45)) << "the top axis is not shown";
 }

@@ -29,17 +29,39 @@ TEST_F(AxisPropertiesTest, NewAxisHasThePublishedDefaults)
         const char *name;
         QVariant value;
     } defaults[] = {
-        {"Automatic", true},          {"AutomaticMaximum", true}, {"AutomaticMinimum", true},
-        {"Maximum", 0.0},             {"Minimum", 0.0},           {"Increment", 0.0},
-        {"ExactDateTime", true},      {"Logarithmic", false},     {"LogarithmicBase", 10},
-        {"Inverted", false},          {"Horizontal", false},      {"OtherSide", false},
-        {"StartPosition", 0.0},       {"EndPosition", 100.0},     {"PositionPercent", 0.0},
-        {"Visible", true},            {"GridCentered", false},    {"MinorTickCount", 3},
-        {"MinorTickLength", 2},       {"TickLength", 4},          {"TickInnerLength", 0},
-        {"TickOnLabelsOnly", true},   {"TitleSize", 0},           {"Labels", true},
-        {"LabelsAngle", 0},           {"LabelsExponent", false},  {"LabelsMultiLine", false},
-        {"LabelsOnAxis", true},       {"LabelsSeparation", 10},   {"LabelsSize", 0},
-        {"AxisValuesFormat", "#,##0.###"}, {"DateTimeFormat", ""}, {"RoundFirstLabel", true},
+        {"Automatic", true},
+        {"AutomaticMaximum", true},
+        {"AutomaticMinimum", true},
+        {"Maximum", 0.0},
+        {"Minimum", 0.0},
+        {"Increment", 0.0},
+        {"ExactDateTime", true},
+        {"Logarithmic", false},
+        {"LogarithmicBase", 10},
+        {"Inverted", false},
+        {"Horizontal", false},
+        {"OtherSide", false},
+        {"StartPosition", 0.0},
+        {"EndPosition", 100.0},
+        {"PositionPercent", 0.0},
+        {"Visible", true},
+        {"GridCentered", false},
+        {"MinorTickCount", 3},
+        {"MinorTickLength", 2},
+        {"TickLength", 4},
+        {"TickInnerLength", 0},
+        {"TickOnLabelsOnly", true},
+        {"TitleSize", 0},
+        {"Labels", true},
+        {"LabelsAngle", 0},
+        {"LabelsExponent", false},
+        {"LabelsMultiLine", false},
+        {"LabelsOnAxis", true},
+        {"LabelsSeparation", 10},
+        {"LabelsSize", 0},
+        {"AxisValuesFormat", "#,##0.###"},
+        {"DateTimeFormat", ""},
+        {"RoundFirstLabel", true},
     };
     for (const auto &d : defaults) {
         const QVariant value = custom.property(d.name);
@@ -117,8 +139,7 @@ struct RejectedValue
 };
 
 class AxisSetterMessageTest : public AxisPropertiesTest, public testing::WithParamInterface<RejectedValue>
-{
-};
+{};
 
 TEST_P(AxisSetterMessageTest, RefusesTheValueAndKeepsTheOldOne)
 {
@@ -143,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedValue{"MinimumAboveMaximum", [](TChartAxis &a) { a.SetMaximum(5); },
                       [](TChartAxis &a) { a.SetMinimum(6); }, [](const TChartAxis &a) { return QVariant(a.Minimum()); },
                       "Axis Minimum Value must be <= Maximum"},
-        RejectedValue{"MaximumBelowMinimum", [](TChartAxis &a) { a.SetRange(1, 5); },
-                      [](TChartAxis &a) { a.SetMaximum(0.5); },
-                      [](const TChartAxis &a) { return QVariant(a.Maximum()); }, "Axis Maximum Value must be >= Minimum"},
+        RejectedValue{
+            "MaximumBelowMinimum", [](TChartAxis &a) { a.SetRange(1, 5); }, [](TChartAxis &a) { a.SetMaximum(0.5); },
+            [](const TChartAxis &a) { return QVariant(a.Maximum()); }, "Axis Maximum Value must be >= Minimum"},
         RejectedValue{"NegativeIncrement", nullptr, [](TChartAxis &a) { a.SetIncrement(-0.1); },
                       [](const TChartAxis &a) { return QVariant(a.Increment()); }, "Axis increment must be >= 0"},
         RejectedValue{"LogarithmicBaseOne", nullptr, [](TChartAxis &a) { a.SetLogarithmicBase(1); },
@@ -264,12 +285,9 @@ TEST_F(AxisPropertiesTest, ScrollByMovesTheRangeTowardsSeriesValuesOnly)
         double minimum;
         double maximum;
     } cases[] = {
-        {"towards values above", 1, true, 3, 9},
-        {"zero offset", 0, true, 3, 9},
-        {"beyond the values above", 2, true, 5, 11},
-        {"no values above 11", 1, true, 5, 11},
-        {"without limits", 1, false, 6, 12},
-        {"back towards values below", -6, true, 0, 6},
+        {"towards values above", 1, true, 3, 9},     {"zero offset", 0, true, 3, 9},
+        {"beyond the values above", 2, true, 5, 11}, {"no values above 11", 1, true, 5, 11},
+        {"without limits", 1, false, 6, 12},         {"back towards values below", -6, true, 0, 6},
         {"no values below 0", -1, true, 0, 6},
     };
     for (const auto &c : cases) {

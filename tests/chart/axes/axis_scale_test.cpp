@@ -168,8 +168,7 @@ TEST_F(AxisScaleTest, StraightScalesKeepTheOrderOfValues)
             std::vector<int> pixels;
             for (double value : values)
                 pixels.push_back(axis->ValueToPixel(value));
-            EXPECT_TRUE(std::is_sorted(pixels.begin(), pixels.end()) ||
-                        std::is_sorted(pixels.rbegin(), pixels.rend()))
+            EXPECT_TRUE(std::is_sorted(pixels.begin(), pixels.end()) || std::is_sorted(pixels.rbegin(), pixels.rend()))
                 << (axis == &bottom ? "bottom" : "left") << (inverted ? " inverted" : "");
         }
         axis->SetInverted(false);
@@ -214,11 +213,11 @@ TEST_F(AxisScaleTest, LogarithmicAxisPlacesPowersEvenly)
         double value;
         int pixel;
     } cases[] = {
-        {"horizontal 1", bottom, false, 1, 100},       {"horizontal 10", bottom, false, 10, 233},
-        {"horizontal 100", bottom, false, 100, 367},   {"horizontal 1000", bottom, false, 1000, 500},
-        {"horizontal inverted", bottom, true, 10, 367}, {"vertical 10", left, false, 10, 250},
+        {"horizontal 1", bottom, false, 1, 100},         {"horizontal 10", bottom, false, 10, 233},
+        {"horizontal 100", bottom, false, 100, 367},     {"horizontal 1000", bottom, false, 1000, 500},
+        {"horizontal inverted", bottom, true, 10, 367},  {"vertical 10", left, false, 10, 250},
         {"vertical 1000 on top", left, false, 1000, 50}, {"vertical inverted", left, true, 1000, 350},
-        {"zero at the start", bottom, false, 0, 100},  {"zero at the bottom", left, false, 0, 350},
+        {"zero at the start", bottom, false, 0, 100},    {"zero at the bottom", left, false, 0, 350},
         {"negative inverted", bottom, true, -1, 500},
     };
     for (const auto &c : cases) {

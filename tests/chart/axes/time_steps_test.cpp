@@ -18,8 +18,8 @@ TEST(NextNiceStepTest, RunsAlongOneTwoFiveOfEveryDecade)
     {
         double step;
         double next;
-    } cases[] = {{1, 2}, {2, 5}, {3, 5}, {5, 10}, {10, 20}, {0.3, 0.5}, {0.05, 0.1}, {0.02, 0.05}, {0.1, 0.2},
-                 {0.2, 0.5}, {1.5, 2}, {7, 10}, {20, 50}, {500, 1000}};
+    } cases[] = {{1, 2},       {2, 5},     {3, 5},     {5, 10},  {10, 20}, {0.3, 0.5}, {0.05, 0.1},
+                 {0.02, 0.05}, {0.1, 0.2}, {0.2, 0.5}, {1.5, 2}, {7, 10},  {20, 50},   {500, 1000}};
     for (const auto &c : cases)
         EXPECT_NEAR(NextNiceStep(c.step), c.next, c.next * 1e-12) << c.step;
 }
@@ -50,11 +50,17 @@ TEST(NextTimeStepTest, GoesToTheNextStandardStep)
     {
         double step;
         double next;
-    } cases[] = {
-        {OneSecond, 5.0 / 86400},     {5.0 / 86400, 10.0 / 86400}, {30.0 / 86400, 1.0 / 1440},
-        {1.0 / 1440, 5.0 / 1440},     {5.0 / 1440, 10.0 / 1440},   {2.5 / 86400, 5.0 / 86400}, // between two
-        {0.5, 1},                     {7, 15},                     {182, 365},
-        {300, 365},                   {1.0 / 86400000, 1.0 / 86400}};
+    } cases[] = {{OneSecond, 5.0 / 86400},
+                 {5.0 / 86400, 10.0 / 86400},
+                 {30.0 / 86400, 1.0 / 1440},
+                 {1.0 / 1440, 5.0 / 1440},
+                 {5.0 / 1440, 10.0 / 1440},
+                 {2.5 / 86400, 5.0 / 86400}, // between two
+                 {0.5, 1},
+                 {7, 15},
+                 {182, 365},
+                 {300, 365},
+                 {1.0 / 86400000, 1.0 / 86400}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(NextTimeStep(c.step), c.next) << c.step;
 }
@@ -65,8 +71,8 @@ TEST(FindTimeStepTest, FindsStandardStepsWithinOneMillisecond)
     {
         double value;
         int index;
-    } cases[] = {{OneSecond, 1},      {1.0 / 86400, 1}, {10.0 / 1440, 8},     {15, tsHalfMonth},
-                 {365, tsOneYear},    {0.3, NoTimeStep}, {1.0 / 86400000, 0}, {1.0 / 86400 + 2e-8, NoTimeStep},
+    } cases[] = {{OneSecond, 1},       {1.0 / 86400, 1},  {10.0 / 1440, 8},    {15, tsHalfMonth},
+                 {365, tsOneYear},     {0.3, NoTimeStep}, {1.0 / 86400000, 0}, {1.0 / 86400 + 2e-8, NoTimeStep},
                  {1.0 / 24 + 1e-9, 11}};
     for (const auto &c : cases)
         EXPECT_EQ(FindTimeStep(c.value), c.index) << c.value;

@@ -10,7 +10,8 @@
 namespace kyr::test {
 namespace {
 
-class CanvasBufferTest : public ::testing::Test {
+class CanvasBufferTest : public ::testing::Test
+{
 protected:
     CanvasBufferTest() : target(60, 40, QImage::Format_RGB32) { target.fill(Qt::white); }
 
@@ -161,7 +162,8 @@ TEST_F(CanvasClipTest, EllipseAndPolygonClipsCutTheCorners)
     EXPECT_EQ(Pixel(58, 28), clWhite);
 }
 
-class BlendTest : public CanvasOnImage {
+class BlendTest : public CanvasOnImage
+{
 protected:
     void DrawBlended(const TRect &rect, int transparency)
     {
@@ -176,12 +178,13 @@ protected:
 
 TEST_F(BlendTest, EachChannelMixesBeforeAndAfterByTheTransparency)
 {
-    struct Case {
+    struct Case
+    {
         int Transparency;
         TColor Expected;
     };
-    for (const Case c : {Case{0, clYellow}, Case{100, clBlue}, Case{50, RGBColor(128, 128, 128)},
-                         Case{25, RGBColor(191, 191, 64)}}) {
+    for (const Case c :
+         {Case{0, clYellow}, Case{100, clBlue}, Case{50, RGBColor(128, 128, 128)}, Case{25, RGBColor(191, 191, 64)}}) {
         DrawBlended({10, 10, 20, 20}, c.Transparency);
         EXPECT_EQ(PixelAt(image, 15, 15), c.Expected) << c.Transparency;
         EXPECT_EQ(PixelAt(image, 25, 25), clBlue);

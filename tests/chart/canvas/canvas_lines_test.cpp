@@ -33,7 +33,8 @@ TEST_F(CanvasPixelTest, OnePixelLinesLeaveOutTheirEndPointAndJoinWithoutGaps)
     EXPECT_EQ(canvas.PenPosition(), QPoint(40, 8));
 }
 
-class LineDirectionTest : public ::testing::TestWithParam<Surface> {};
+class LineDirectionTest : public ::testing::TestWithParam<Surface>
+{};
 
 TEST_P(LineDirectionTest, LinesKeepTheirStartPixelAndLeaveOutTheirEndPixelInEveryDirection)
 {
@@ -218,7 +219,8 @@ TEST_F(CanvasPixelTest, EllipsesCoverTheirBoxAndEllipseAtDepthIncludesRightAndBo
     EXPECT_EQ(InkBounds(picture.copy(20, 0, 15, 15)), QRect(0, 0, 11, 11));
 }
 
-struct EndStyleCase {
+struct EndStyleCase
+{
     TPenEndStyle EndStyle;
     bool ReachesBeyondEnds;
 };
@@ -228,7 +230,8 @@ void PrintTo(const EndStyleCase &c, std::ostream *out)
     *out << EnumKey(c.EndStyle);
 }
 
-class PenEndStyleTest : public CanvasOnImage, public ::testing::WithParamInterface<EndStyleCase> {};
+class PenEndStyleTest : public CanvasOnImage, public ::testing::WithParamInterface<EndStyleCase>
+{};
 
 TEST_P(PenEndStyleTest, WidePensShapeTheirEnds)
 {
@@ -294,7 +297,8 @@ TEST_F(CanvasPixelTest, DottedPensLeaveGaps)
     EXPECT_LT(set, 25);
 }
 
-struct ModeCase {
+struct ModeCase
+{
     TPenMode Mode;
     TColor OnWhite; // a red pen drawn over white
 };
@@ -304,7 +308,8 @@ void PrintTo(const ModeCase &c, std::ostream *out)
     *out << EnumKey(c.Mode);
 }
 
-class PenModeTest : public CanvasOnImage, public ::testing::WithParamInterface<ModeCase> {};
+class PenModeTest : public CanvasOnImage, public ::testing::WithParamInterface<ModeCase>
+{};
 
 TEST_P(PenModeTest, RasterModesCombinePenAndDestination)
 {
@@ -316,14 +321,15 @@ TEST_P(PenModeTest, RasterModesCombinePenAndDestination)
     EXPECT_EQ(Pixel(5, 3), GetParam().OnWhite) << EnumKey(GetParam().Mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllModes, PenModeTest,
-    ::testing::Values(ModeCase{pmBlack, clBlack}, ModeCase{pmWhite, clWhite}, ModeCase{pmNop, clWhite},
-                      ModeCase{pmNot, clBlack}, ModeCase{pmCopy, clRed}, ModeCase{pmNotCopy, clAqua},
-                      ModeCase{pmMergePenNot, clRed}, ModeCase{pmMaskPenNot, clBlack},
-                      ModeCase{pmMergeNotPen, clWhite}, ModeCase{pmMaskNotPen, clAqua}, ModeCase{pmMerge, clWhite},
-                      ModeCase{pmNotMerge, clBlack}, ModeCase{pmMask, clRed}, ModeCase{pmNotMask, clAqua},
-                      ModeCase{pmXor, clAqua}, ModeCase{pmNotXor, clRed}));
+INSTANTIATE_TEST_SUITE_P(AllModes, PenModeTest,
+                         ::testing::Values(ModeCase{pmBlack, clBlack}, ModeCase{pmWhite, clWhite},
+                                           ModeCase{pmNop, clWhite}, ModeCase{pmNot, clBlack}, ModeCase{pmCopy, clRed},
+                                           ModeCase{pmNotCopy, clAqua}, ModeCase{pmMergePenNot, clRed},
+                                           ModeCase{pmMaskPenNot, clBlack}, ModeCase{pmMergeNotPen, clWhite},
+                                           ModeCase{pmMaskNotPen, clAqua}, ModeCase{pmMerge, clWhite},
+                                           ModeCase{pmNotMerge, clBlack}, ModeCase{pmMask, clRed},
+                                           ModeCase{pmNotMask, clAqua}, ModeCase{pmXor, clAqua},
+                                           ModeCase{pmNotXor, clRed}));
 
 TEST_F(CanvasPixelTest, XorDrawnTwiceRestoresTheBackgroundWhileFillsIgnoreTheMode)
 {

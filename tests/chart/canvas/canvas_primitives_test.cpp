@@ -8,7 +8,8 @@
 namespace kyr::test {
 namespace {
 
-class PrimitivesTest : public CanvasOnImage {
+class PrimitivesTest : public CanvasOnImage
+{
 protected:
     PrimitivesTest() { canvas.SetBrushColor(clRed); }
 };

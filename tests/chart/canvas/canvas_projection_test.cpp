@@ -12,7 +12,8 @@ namespace {
 constexpr TRect PlotRect{0, 0, 200, 100};
 constexpr int MaxDepth = 40;
 
-struct ProjectionCase {
+struct ProjectionCase
+{
     const char *Name;
     std::function<void(TView3DOptions &)> Setup;
     int X, Y, Z;
@@ -26,7 +27,8 @@ void PrintTo(const ProjectionCase &c, std::ostream *out)
 
 using CanvasProjectionTest = CanvasOnImage;
 
-class ProjectionTest : public CanvasOnImage, public ::testing::WithParamInterface<ProjectionCase> {};
+class ProjectionTest : public CanvasOnImage, public ::testing::WithParamInterface<ProjectionCase>
+{};
 
 void Rotated(TView3DOptions &options, int rotation, int elevation, int tilt)
 {
@@ -58,10 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                            o.SetHorizOffset(7);
                            o.SetVertOffset(-3);
                        },
-                       10, 20, 5, {64, 29}},
+                       10,
+                       20,
+                       5,
+                       {64, 29}},
         ProjectionCase{"OrthogonalSteepAngle", [](TView3DOptions &o) { o.SetOrthoAngle(60); }, 10, 20, 10, {20, 3}},
-        ProjectionCase{"OrthogonalRightAngleFallsBackToOne", [](TView3DOptions &o) { o.SetOrthoAngle(90); }, 10,
-                       20, 5, {15, 15}},
+        ProjectionCase{"OrthogonalRightAngleFallsBackToOne",
+                       [](TView3DOptions &o) { o.SetOrthoAngle(90); },
+                       10,
+                       20,
+                       5,
+                       {15, 15}},
         ProjectionCase{"RotatedStraightOn", [](TView3DOptions &o) { Rotated(o, 0, 0, 0); }, 10, 20, 30, {10, 20}},
         ProjectionCase{"RotatedQuarterTurn", [](TView3DOptions &o) { Rotated(o, 90, 0, 0); }, 130, 70, 30, {90, 70}},
         ProjectionCase{"RotatedFromAbove", [](TView3DOptions &o) { Rotated(o, 0, 90, 0); }, 130, 70, 30, {130, 60}},
@@ -72,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                            Rotated(o, 0, 0, 0);
                            o.SetPerspective(15);
                        },
-                       160, 50, 220, {154, 50}},
+                       160,
+                       50,
+                       220,
+                       {154, 50}},
         ProjectionCase{"RotatedZoomAndOffsets",
                        [](TView3DOptions &o) {
                            Rotated(o, 0, 0, 0);
@@ -80,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                            o.SetHorizOffset(7);
                            o.SetVertOffset(-3);
                        },
-                       130, 70, 30, {167, 87}}),
+                       130,
+                       70,
+                       30,
+                       {167, 87}}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(CanvasProjectionTest, WithoutThreeDTheProjectionIsTheIdentityAndDepthIsIgnored)
@@ -105,7 +120,8 @@ TEST_F(CanvasProjectionTest, WithoutThreeDTheProjectionIsTheIdentityAndDepthIsIg
 
 TEST_F(CanvasProjectionTest, UnprojectInvertsTheProjectionAtAKnownDepth)
 {
-    struct View {
+    struct View
+    {
         bool Orthogonal;
         int Rotation, Elevation, Tilt, Zoom;
     };

@@ -18,7 +18,8 @@
 namespace kyr::test {
 
 // Counts the repaint requests of the objects it owns.
-class RepaintCounter : public TChartRepaintTarget {
+class RepaintCounter : public TChartRepaintTarget
+{
 public:
     void RequestRepaint() override { ++Count; }
     int Count = 0;
@@ -82,7 +83,8 @@ inline QImage Render(Surface surface, QSize size, const std::function<void(TChar
 }
 
 // A canvas drawing straight onto a white image, as a chart does when it renders to a bitmap.
-class CanvasOnImage : public ::testing::Test {
+class CanvasOnImage : public ::testing::Test
+{
 protected:
     explicit CanvasOnImage(int width = 64, int height = 48) : image(width, height, QImage::Format_RGB32)
     {

@@ -13,14 +13,16 @@ namespace {
 
 const QString Sample = QStringLiteral("HHH"); // no descenders: ink ends on the baseline
 
-class CanvasTextTest : public CanvasOnImage {
+class CanvasTextTest : public CanvasOnImage
+{
 protected:
     CanvasTextTest() : CanvasOnImage(160, 120) { canvas.UseFont(font); }
 
     TChartFont font;
 };
 
-struct AlignmentCase {
+struct AlignmentCase
+{
     int Code;
     const char *Name;
 };
@@ -30,7 +32,8 @@ void PrintTo(const AlignmentCase &c, std::ostream *out)
     *out << c.Name;
 }
 
-class TextAlignmentTest : public CanvasTextTest, public ::testing::WithParamInterface<AlignmentCase> {};
+class TextAlignmentTest : public CanvasTextTest, public ::testing::WithParamInterface<AlignmentCase>
+{};
 
 TEST_P(TextAlignmentTest, TextSitsAroundItsReferencePointAsTheCodeSays)
 {

@@ -7,7 +7,8 @@
 namespace kyr::test {
 namespace {
 
-class ShapePaintTest : public CanvasOnImage {
+class ShapePaintTest : public CanvasOnImage
+{
 protected:
     ShapePaintTest() : CanvasOnImage(100, 80)
     {
@@ -19,7 +20,8 @@ protected:
     TChartCustomShape shape;
 };
 
-struct ShadowCase {
+struct ShadowCase
+{
     int FrameWidth;
     bool FrameVisible;
     int ShadowSize;
@@ -32,7 +34,8 @@ void PrintTo(const ShadowCase &c, std::ostream *out)
     *out << "frame " << c.FrameWidth << (c.FrameVisible ? " visible" : " hidden") << ", shadow " << c.ShadowSize;
 }
 
-class ShapeShadowTest : public ShapePaintTest, public ::testing::WithParamInterface<ShadowCase> {};
+class ShapeShadowTest : public ShapePaintTest, public ::testing::WithParamInterface<ShadowCase>
+{};
 
 TEST_P(ShapeShadowTest, ShadowIsOffsetBySizePlusAVisibleFrameWidth)
 {
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, ShapeShadowTest,
                          ::testing::Values(ShadowCase{1, true, 3, {53, 43}, {54, 44}}, // offset 4
                                            ShadowCase{2, true, 3, {54, 44}, {55, 45}}, // offset 5
                                            ShadowCase{2, false, 3, {52, 42}, {53, 43}}, // offset 3
-                                           ShadowCase{1, true, -3, {7, 7}, {6, 6}}));  // offset -3
+                                           ShadowCase{1, true, -3, {7, 7}, {6, 6}})); // offset -3
 
 TEST_F(ShapePaintTest, FrameOutlinesTheFillInsideTheRectangle)
 {
@@ -93,7 +96,8 @@ TEST_F(ShapePaintTest, TransparencyMixesTheShapeWithWhatLiesBelow)
     EXPECT_EQ(Pixel(70, 25), RGBColor(128, 128, 128));
 }
 
-struct BevelCase {
+struct BevelCase
+{
     TBevelCut Bevel;
     TColor TopLeft;
     TColor BottomRight;
@@ -104,7 +108,8 @@ void PrintTo(const BevelCase &c, std::ostream *out)
     *out << EnumKey(c.Bevel);
 }
 
-class ShapeBevelTest : public ShapePaintTest, public ::testing::WithParamInterface<BevelCase> {};
+class ShapeBevelTest : public ShapePaintTest, public ::testing::WithParamInterface<BevelCase>
+{};
 
 TEST_P(ShapeBevelTest, BevelLinesUseTheButtonColours)
 {

@@ -10,7 +10,8 @@
 namespace kyr::test {
 namespace {
 
-class GradientFillTest : public CanvasOnImage {
+class GradientFillTest : public CanvasOnImage
+{
 protected:
     GradientFillTest() : CanvasOnImage(40, 320) {}
 
@@ -60,7 +61,8 @@ TEST_F(GradientFillTest, OneRowIsTheFirstColourAndNoRowsDrawNothing)
     EXPECT_EQ(InkBounds(Picture()), QRect(0, 10, 10, 1));
 }
 
-struct EdgeCase {
+struct EdgeCase
+{
     TGradientDirection Direction;
     QPoint FirstColourAt; // where colour 1 shows (or is approached), relative to a 20 x 12 rectangle
     QPoint SecondColourAt;
@@ -72,7 +74,8 @@ void PrintTo(const EdgeCase &c, std::ostream *out)
     *out << EnumKey(c.Direction);
 }
 
-class GradientEdgeTest : public CanvasOnImage, public ::testing::WithParamInterface<EdgeCase> {};
+class GradientEdgeTest : public CanvasOnImage, public ::testing::WithParamInterface<EdgeCase>
+{};
 
 TEST_P(GradientEdgeTest, EachDirectionPutsItsColoursAtItsEdges)
 {
@@ -94,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EdgeCase{gdTopBottom, {5, 11}, {5, 0}, true}, EdgeCase{gdBottomTop, {5, 0}, {5, 11}, true},
                       EdgeCase{gdLeftRight, {19, 5}, {0, 5}, true}, EdgeCase{gdRightLeft, {0, 5}, {19, 5}, true},
                       // centre and corners: colour 2 outside or at the corner, colour 1 approached
-                      EdgeCase{gdFromCenter, {10, 6}, {0, 0}, false},
-                      EdgeCase{gdFromTopLeft, {19, 11}, {0, 0}, false},
+                      EdgeCase{gdFromCenter, {10, 6}, {0, 0}, false}, EdgeCase{gdFromTopLeft, {19, 11}, {0, 0}, false},
                       EdgeCase{gdFromBottomLeft, {19, 0}, {0, 11}, false}));
 
-struct CoverageCase {
+struct CoverageCase
+{
     TGradientDirection Direction;
     int Width;
     int Height;
@@ -109,7 +112,8 @@ void PrintTo(const CoverageCase &c, std::ostream *out)
     *out << EnumKey(c.Direction) << " " << c.Width << "x" << c.Height;
 }
 
-class GradientCoverageTest : public CanvasOnImage, public ::testing::WithParamInterface<CoverageCase> {};
+class GradientCoverageTest : public CanvasOnImage, public ::testing::WithParamInterface<CoverageCase>
+{};
 
 TEST_P(GradientCoverageTest, FillsEveryPixelOfTheRectangleAndNothingElse)
 {
@@ -127,16 +131,16 @@ std::vector<CoverageCase> CoverageCases()
     std::vector<CoverageCase> cases;
     const QMetaEnum directions = QMetaEnum::fromType<TGradientDirection>();
     for (int i = 0; i < directions.keyCount(); ++i)
-        for (const auto &[w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 7}, {7, 1}, {5, 5}, {6, 4}, {3, 2},
-                                                                   {17, 9}, {2, 11}, {40, 30}})
+        for (const auto &[w, h] : std::vector<
+                 std::pair<int, int>>{{1, 1}, {1, 7}, {7, 1}, {5, 5}, {6, 4}, {3, 2}, {17, 9}, {2, 11}, {40, 30}})
             cases.push_back({TGradientDirection(directions.value(i)), w, h});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(DirectionsAndSizes, GradientCoverageTest, ::testing::ValuesIn(CoverageCases()),
                          [](const auto &info) {
-                             return EnumKey(info.param.Direction) + "_" + std::to_string(info.param.Width) + "x" +
-                                    std::to_string(info.param.Height);
+                             return EnumKey(info.param.Direction) + "_" + std::to_string(info.param.Width) + "x"
+                                 + std::to_string(info.param.Height);
                          });
 
 TEST_F(GradientFillTest, FromCenterRingsChangeColourStepByStepToTheMiddle)
@@ -161,7 +165,8 @@ TEST_F(GradientFillTest, SystemColoursAreResolvedBeforeMixing)
     EXPECT_EQ(Pixel(2, 0), ColorToRGB(clBtnFace));
 }
 
-struct MiddleCase {
+struct MiddleCase
+{
     TGradientDirection Direction;
     QPoint Start, Middle, End; // in a 21 x 9 rectangle at (0, 0)
 };
@@ -171,7 +176,8 @@ void PrintTo(const MiddleCase &c, std::ostream *out)
     *out << EnumKey(c.Direction);
 }
 
-class MiddleColourTest : public CanvasOnImage, public ::testing::WithParamInterface<MiddleCase> {};
+class MiddleColourTest : public CanvasOnImage, public ::testing::WithParamInterface<MiddleCase>
+{};
 
 TEST_P(MiddleColourTest, TheMiddleColourShowsInTheMiddleRowOrColumn)
 {

@@ -24,7 +24,8 @@ Factory Make()
     return [](TChartRepaintTarget *owner) { return std::make_unique<T>(owner); };
 }
 
-struct StyleClass {
+struct StyleClass
+{
     const char *Name;
     Factory Create;
 };
@@ -93,15 +94,19 @@ QVariant Different(const QMetaProperty &property, const QVariant &value)
                 return QVariant(enumeration.value((i + 1) % enumeration.keyCount()));
     }
     switch (value.typeId()) {
-    case QMetaType::Bool: return !value.toBool();
-    case QMetaType::Int: return value.toInt() + 7;
-    case QMetaType::QString: return value.toString() + QStringLiteral("x");
+    case QMetaType::Bool:
+        return !value.toBool();
+    case QMetaType::Int:
+        return value.toInt() + 7;
+    case QMetaType::QString:
+        return value.toString() + QStringLiteral("x");
     case QMetaType::QImage: {
         QImage image(2, 2, QImage::Format_RGB32);
         image.fill(Qt::red);
         return image;
     }
-    default: break;
+    default:
+        break;
     }
     ADD_FAILURE() << "no different value for " << property.name();
     return value;
@@ -131,7 +136,8 @@ void ExpectProperties(const QObject &a, const QObject &b, bool equal, const QStr
     }
 }
 
-class StyleObjectTest : public ::testing::TestWithParam<StyleClass> {};
+class StyleObjectTest : public ::testing::TestWithParam<StyleClass>
+{};
 
 TEST_P(StyleObjectTest, CopyFromCopiesEveryPublishedPropertyIncludingSubObjects)
 {
@@ -188,7 +194,8 @@ TEST_P(StyleObjectTest, SubObjectChangesReachTheOwner)
 INSTANTIATE_TEST_SUITE_P(AllStyleClasses, StyleObjectTest, ::testing::ValuesIn(StyleClasses()),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-struct DefaultCase {
+struct DefaultCase
+{
     const char *ClassName;
     Factory Create;
     std::vector<std::pair<const char *, qint64>> Values;
@@ -197,9 +204,15 @@ struct DefaultCase {
 TEST(StyleDefaultsTest, EveryClassStartsWithItsDefaults)
 {
     const std::vector<DefaultCase> cases{
-        {"TChartPen", Make<TChartPen>(),
-         {{"Color", clBlack}, {"Width", 1}, {"Style", psSolid}, {"Mode", pmCopy}, {"Visible", 1},
-          {"SmallDots", 0}, {"EndStyle", esRound}}},
+        {"TChartPen",
+         Make<TChartPen>(),
+         {{"Color", clBlack},
+          {"Width", 1},
+          {"Style", psSolid},
+          {"Mode", pmCopy},
+          {"Visible", 1},
+          {"SmallDots", 0},
+          {"EndStyle", esRound}}},
         {"TChartHiddenPen", Make<TChartHiddenPen>(), {{"Visible", 0}, {"Color", clBlack}}},
         {"TDottedGrayPen", Make<TDottedGrayPen>(), {{"Color", clGray}, {"Style", psDot}, {"Visible", 1}}},
         {"TDarkGrayPen", Make<TDarkGrayPen>(), {{"Color", clGray}, {"Style", psSolid}}},
@@ -209,19 +222,42 @@ TEST(StyleDefaultsTest, EveryClassStartsWithItsDefaults)
         {"TChartBrush", Make<TChartBrush>(), {{"Color", clDefault}, {"Style", bsSolid}}},
         {"TChartZoomBrush", Make<TChartZoomBrush>(), {{"Color", clWhite}, {"Style", bsClear}}},
         {"TChartShadow", Make<TChartShadow>(), {{"Color", clSilver}, {"HorizSize", 0}, {"VertSize", 0}}},
-        {"TChartFont", Make<TChartFont>(),
+        {"TChartFont",
+         Make<TChartFont>(),
          {{"Size", 8}, {"Charset", 1}, {"Color", clBlack}, {"Style", 0}, {"InterCharSize", 0}}},
-        {"TChartGradient", Make<TChartGradient>(),
-         {{"Direction", gdTopBottom}, {"StartColor", clWhite}, {"EndColor", clYellow}, {"MidColor", clNone},
+        {"TChartGradient",
+         Make<TChartGradient>(),
+         {{"Direction", gdTopBottom},
+          {"StartColor", clWhite},
+          {"EndColor", clYellow},
+          {"MidColor", clNone},
           {"Visible", 0}}},
-        {"TChartLegendGradient", Make<TChartLegendGradient>(),
+        {"TChartLegendGradient",
+         Make<TChartLegendGradient>(),
          {{"Direction", gdRightLeft}, {"StartColor", clSilver}, {"EndColor", clWhite}, {"Visible", 0}}},
-        {"TView3DOptions", Make<TView3DOptions>(),
-         {{"Elevation", 345}, {"Rotation", 345}, {"Perspective", 15}, {"Tilt", 0}, {"HorizOffset", 0},
-          {"VertOffset", 0}, {"OrthoAngle", 45}, {"Orthogonal", 1}, {"Zoom", 100}, {"ZoomText", 1}}},
-        {"TChartCustomShape", Make<TChartCustomShape>(),
-         {{"Visible", 1}, {"Bevel", bvNone}, {"BevelWidth", 2}, {"Color", clWhite}, {"ShadowColor", clBlack},
-          {"ShadowSize", 3}, {"ShapeStyle", fosRectangle}, {"Transparency", 0}, {"Transparent", 0}}},
+        {"TView3DOptions",
+         Make<TView3DOptions>(),
+         {{"Elevation", 345},
+          {"Rotation", 345},
+          {"Perspective", 15},
+          {"Tilt", 0},
+          {"HorizOffset", 0},
+          {"VertOffset", 0},
+          {"OrthoAngle", 45},
+          {"Orthogonal", 1},
+          {"Zoom", 100},
+          {"ZoomText", 1}}},
+        {"TChartCustomShape",
+         Make<TChartCustomShape>(),
+         {{"Visible", 1},
+          {"Bevel", bvNone},
+          {"BevelWidth", 2},
+          {"Color", clWhite},
+          {"ShadowColor", clBlack},
+          {"ShadowSize", 3},
+          {"ShapeStyle", fosRectangle},
+          {"Transparency", 0},
+          {"Transparent", 0}}},
         {"TChartCustomShapePosition", Make<TChartCustomShapePosition>(), {{"CustomPosition", 0}}},
     };
     for (const DefaultCase &c : cases) {

@@ -7,7 +7,8 @@ namespace {
 
 // The colours of the pixel columns from the left edge inwards, and from the right edge inwards,
 // along the middle row of a picture.
-struct EdgeColumns {
+struct EdgeColumns
+{
     std::vector<TColor> left;
     std::vector<TColor> right;
 };
@@ -23,7 +24,8 @@ EdgeColumns EdgesOf(const QImage &picture, int depth)
     return edges;
 }
 
-struct BevelCase {
+struct BevelCase
+{
     const char *name;
     TBevelCut outer;
     TBevelCut inner;
@@ -34,7 +36,8 @@ struct BevelCase {
     const char *right;
 };
 
-class BevelTest : public testing::TestWithParam<BevelCase> {};
+class BevelTest : public testing::TestWithParam<BevelCase>
+{};
 
 TEST_P(BevelTest, FramesRunFromTheOutsideIn)
 {
@@ -65,15 +68,15 @@ TEST_P(BevelTest, FramesRunFromTheOutsideIn)
     EXPECT_EQ(edges.right, right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panel, BevelTest,
-    testing::Values(BevelCase{"Raised", bvRaised, bvNone, 1, 0, "HC", "SC"},
-                    BevelCase{"Lowered", bvLowered, bvNone, 1, 0, "SC", "HC"},
-                    BevelCase{"Space", bvSpace, bvNone, 1, 0, "HC", "HC"},
-                    BevelCase{"None", bvNone, bvNone, 1, 0, "CC", "CC"},
-                    BevelCase{"WideRaisedBorderLoweredInside", bvRaised, bvLowered, 2, 1, "HHCSSC", "SSCHHC"},
-                    BevelCase{"InnerOnly", bvNone, bvRaised, 1, 2, "CCHC", "CCSC"}),
-    [](const testing::TestParamInfo<BevelCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Panel, BevelTest,
+                         testing::Values(BevelCase{"Raised", bvRaised, bvNone, 1, 0, "HC", "SC"},
+                                         BevelCase{"Lowered", bvLowered, bvNone, 1, 0, "SC", "HC"},
+                                         BevelCase{"Space", bvSpace, bvNone, 1, 0, "HC", "HC"},
+                                         BevelCase{"None", bvNone, bvNone, 1, 0, "CC", "CC"},
+                                         BevelCase{"WideRaisedBorderLoweredInside", bvRaised, bvLowered, 2, 1, "HHCSSC",
+                                                   "SSCHHC"},
+                                         BevelCase{"InnerOnly", bvNone, bvRaised, 1, 2, "CCHC", "CCSC"}),
+                         [](const testing::TestParamInfo<BevelCase> &info) { return info.param.name; });
 
 TEST(BevelTest, PrintingLeavesOutBevelsAndBackground)
 {
@@ -87,7 +90,8 @@ TEST(BevelTest, PrintingLeavesOutBevelsAndBackground)
     EXPECT_EQ(PixelColor(picture, 60, 40), clYellow);
 }
 
-class BackgroundTest : public testing::Test {
+class BackgroundTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -13,7 +13,8 @@ namespace {
 
 // A titled chart with a fast line of ten points from (0, 0) to (9, 9), and the plot area the
 // series were drawn into.
-class ChartAxesTest : public testing::Test {
+class ChartAxesTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -15,7 +15,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Notes the button-down events it gets; may handle them.
-class LoggingListener : public TChartListener {
+class LoggingListener : public TChartListener
+{
 public:
     LoggingListener(Log &log, std::string name) : m_log(log), m_name(std::move(name)) {}
     void ChartMouseEvent(TCustomChart &chart, const TChartMouseEvent &event) override
@@ -33,7 +34,8 @@ private:
     std::string m_name;
 };
 
-class LoggingTool : public TChartTool {
+class LoggingTool : public TChartTool
+{
 public:
     explicit LoggingTool(Log &log) : m_log(log) {}
     void ChartEvent(TChartToolEvent) override {}
@@ -50,7 +52,8 @@ private:
     Log &m_log;
 };
 
-class ClickTest : public ZoomChartTest {
+class ClickTest : public ZoomChartTest
+{
 protected:
     void SetUp() override
     {
@@ -61,9 +64,8 @@ protected:
         tool = owned.get();
         chart.AddTool(std::move(owned));
         chart.OnMouseDown = [this](TCustomChart &, TMouseButton, TShiftState, int, int) { log.push_back("down"); };
-        chart.OnClickBackground = [this](TCustomChart &, TMouseButton, TShiftState, int, int) {
-            log.push_back("background");
-        };
+        chart.OnClickBackground
+            = [this](TCustomChart &, TMouseButton, TShiftState, int, int) { log.push_back("background"); };
         Settle();
         plot = chart.PlotArea();
     }
@@ -106,7 +108,8 @@ TEST_F(ClickTest, ElementAtFindsEachKindOfElement)
     const TRect plotNow = chart.PlotArea();
     const TRect bottomAxis = chart.BottomAxis()->ClickRect();
     using enum TChartElementKind;
-    struct Case {
+    struct Case
+    {
         const char *Name;
         QPoint At;
         bool ForClick;
@@ -155,7 +158,8 @@ TEST_F(ClickTest, ButtonDownGoesToHandlersListenersToolsAndClicksInTurn)
 
 TEST_F(ClickTest, MouseHandledStopsTheRestOfTheButtonDown)
 {
-    struct Case {
+    struct Case
+    {
         const char *Name;
         std::function<void()> Handle;
         Log Expected;
@@ -243,8 +247,9 @@ TEST_F(ClickTest, SeriesEventsFireByClickOrDoubleClick)
     EXPECT_EQ(std::count(log.begin(), log.end(), "double 50"), 1);
 
     // OnClickSeries handles it unless it says otherwise.
-    chart.OnClickSeries = [this](TCustomChart &, TChartSeries &series, int index, TMouseButton, TShiftState, int,
-                                 int) { log.push_back(series.Title().toStdString() + " " + std::to_string(index)); };
+    chart.OnClickSeries = [this](TCustomChart &, TChartSeries &series, int index, TMouseButton, TShiftState, int, int) {
+        log.push_back(series.Title().toStdString() + " " + std::to_string(index));
+    };
     line->SetTitle(QStringLiteral("Kyr1"));
     log.clear();
     Press(Qt::LeftButton, at);
@@ -277,12 +282,10 @@ TEST_F(ClickTest, AxisAndTitleClicksFireTheirEvents)
     chart.Title()->SetText({QStringLiteral("Kyr Voltage")});
     Settle();
     std::vector<const void *> clicked;
-    chart.OnClickAxis = [&](TCustomChart &, TChartAxis &axis, TMouseButton, TShiftState, int, int) {
-        clicked.push_back(&axis);
-    };
-    chart.OnClickTitle = [&](TCustomChart &, TChartTitle &title, TMouseButton, TShiftState, int, int) {
-        clicked.push_back(&title);
-    };
+    chart.OnClickAxis
+        = [&](TCustomChart &, TChartAxis &axis, TMouseButton, TShiftState, int, int) { clicked.push_back(&axis); };
+    chart.OnClickTitle
+        = [&](TCustomChart &, TChartTitle &title, TMouseButton, TShiftState, int, int) { clicked.push_back(&title); };
     const TRect axis = chart.LeftAxis()->ClickRect();
     const TRect title = chart.Title()->ShapeRect();
     Click({axis.Left + 2, (axis.Top + axis.Bottom) / 2});

@@ -12,15 +12,22 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class RecordingTool : public TChartTool {
+class RecordingTool : public TChartTool
+{
 public:
     explicit RecordingTool(Log &log) : m_log(log) {}
     void ChartEvent(TChartToolEvent event) override
     {
         switch (event) {
-        case TChartToolEvent::BeforeDraw: m_log.emplace_back("tool before draw"); break;
-        case TChartToolEvent::BeforeDrawSeries: m_log.emplace_back("tool before series"); break;
-        case TChartToolEvent::AfterDraw: m_log.emplace_back("tool after draw"); break;
+        case TChartToolEvent::BeforeDraw:
+            m_log.emplace_back("tool before draw");
+            break;
+        case TChartToolEvent::BeforeDrawSeries:
+            m_log.emplace_back("tool before series");
+            break;
+        case TChartToolEvent::AfterDraw:
+            m_log.emplace_back("tool after draw");
+            break;
         }
     }
 
@@ -28,7 +35,8 @@ private:
     Log &m_log;
 };
 
-class DrawingOrderTest : public testing::Test {
+class DrawingOrderTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -61,9 +69,9 @@ protected:
 TEST_F(DrawingOrderTest, AxesBehindTheSeries)
 {
     chart.RenderToBitmap(clWhite, chart.GetPanelRect());
-    EXPECT_EQ(log, (Log{"tool before draw", "before chart", "before axes", "tool before series", "before series",
-                        "first values", "first done", "second values", "second done", "tool after draw",
-                        "after draw"}));
+    EXPECT_EQ(log,
+              (Log{"tool before draw", "before chart", "before axes", "tool before series", "before series",
+                   "first values", "first done", "second values", "second done", "tool after draw", "after draw"}));
     EXPECT_TRUE(ignored.empty());
 }
 
@@ -72,8 +80,9 @@ TEST_F(DrawingOrderTest, AxesInFrontOfTheSeries)
     chart.SetAxisBehind(false);
     chart.SeriesList().At(0)->SetActive(false);
     chart.RenderToBitmap(clWhite, chart.GetPanelRect());
-    EXPECT_EQ(log, (Log{"tool before draw", "before chart", "tool before series", "before series",
-                        "second values", "second done", "before axes", "tool after draw", "after draw"}));
+    EXPECT_EQ(log,
+              (Log{"tool before draw", "before chart", "tool before series", "before series", "second values",
+                   "second done", "before axes", "tool after draw", "after draw"}));
 }
 
 TEST_F(DrawingOrderTest, SeriesWithoutVisiblePointsIsSkipped)
@@ -81,8 +90,9 @@ TEST_F(DrawingOrderTest, SeriesWithoutVisiblePointsIsSkipped)
     chart.SetAxisVisible(false);
     chart.SeriesList().At(0)->ClearPoints();
     chart.RenderToBitmap(clWhite, chart.GetPanelRect());
-    EXPECT_EQ(log, (Log{"tool before draw", "before chart", "tool before series", "before series",
-                        "second values", "second done", "tool after draw", "after draw"}));
+    EXPECT_EQ(log,
+              (Log{"tool before draw", "before chart", "tool before series", "before series", "second values",
+                   "second done", "tool after draw", "after draw"}));
 }
 
 // Which of bottom, top, left, right and depth axis a chart shows.
@@ -139,7 +149,8 @@ TEST(AxisShownTest, FirstActiveSeriesWithoutAxesHidesThem)
 }
 
 // A line from the bottom left to the top right corner of a fixed 0..10 range, then far beyond.
-class ClipTest : public testing::Test {
+class ClipTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -176,7 +187,8 @@ TEST_F(ClipTest, WithoutClippingSeriesRunBeyondThePlotArea)
 }
 
 // A line series that wants room beyond its first and last value.
-class MarginSeries : public TestLineSeries {
+class MarginSeries : public TestLineSeries
+{
 public:
     TSeriesMargins HorizMargins() const override { return {10, 20}; }
     TSeriesMargins VertMargins() const override { return {5, 15}; }

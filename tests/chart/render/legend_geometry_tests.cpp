@@ -9,7 +9,8 @@ namespace {
 TEST(LegendTextTest, TextsSplitIntoTwoColumns)
 {
     const QChar sep = LegendColumnSeparator;
-    struct Case {
+    struct Case
+    {
         QString text;
         QString left;
         QString right;
@@ -96,13 +97,15 @@ TEST(LegendGeometryTest, TopLegendSitsRightOfThePlotCentreByTopPos)
     EXPECT_EQ(TopLeft(plot, panel, 28, 50), 272 + 272);
 }
 
-struct RoomCase {
+struct RoomCase
+{
     const char *name;
     TLegendRoom room;
     TRect expected;
 };
 
-class LegendRoomTest : public testing::TestWithParam<RoomCase> {};
+class LegendRoomTest : public testing::TestWithParam<RoomCase>
+{};
 
 TEST_P(LegendRoomTest, PlotGivesUpTheBoxAndAGap)
 {

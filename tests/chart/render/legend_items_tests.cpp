@@ -9,7 +9,8 @@ namespace kyr::test {
 namespace {
 
 // Legend items: what is drawn where, the hit test, check boxes and the chart's legend events.
-class LegendItemsTest : public TitlesLegendTest {
+class LegendItemsTest : public TitlesLegendTest
+{
 protected:
     void SetUp() override
     {
@@ -206,11 +207,11 @@ TEST_F(LegendItemsTest, ValueTextsFillTwoColumns)
     series.SetPointLabel(0, QStringLiteral("low"));
     series.SetPointLabel(1, QStringLiteral("a\rb"));
     Draw();
-    const TextMetrics metrics =
-        Measure(*legend.Font(), {QStringLiteral("125"), QStringLiteral("low"), QStringLiteral("a b")});
+    const TextMetrics metrics
+        = Measure(*legend.Font(), {QStringLiteral("125"), QStringLiteral("low"), QStringLiteral("a b")});
     EXPECT_EQ(legend.LegendText(1), QStringLiteral("125") + LegendColumnSeparator + QStringLiteral("a b"));
-    EXPECT_EQ(legend.TextColumnWidths(), (std::array<int, 2>{metrics.widths[0], std::max(metrics.widths[1],
-                                                                                          metrics.widths[2])}));
+    EXPECT_EQ(legend.TextColumnWidths(),
+              (std::array<int, 2>{metrics.widths[0], std::max(metrics.widths[1], metrics.widths[2])}));
 
     // A handler may move everything into the second column.
     chart.OnGetLegendText = [](TCustomChart &, TLegendStyle style, int, QString &text) {

@@ -13,7 +13,8 @@ namespace kyr::test {
 namespace {
 
 // Legend layout: what each drawing computes, where the box goes and the room it takes.
-class LegendLayoutTest : public TitlesLegendTest {
+class LegendLayoutTest : public TitlesLegendTest
+{
 protected:
     void SetUp() override
     {
@@ -72,7 +73,8 @@ TEST_F(LegendLayoutTest, OneSeriesOnTopTakesItsBoxAndAGapFromThePlot)
     EXPECT_EQ(plot, (TRect{start.Left, box.Bottom + 3 + MulDiv(4, start.Height(), 100), start.Right, start.Bottom}));
 }
 
-class LegendAlignmentTest : public LegendLayoutTest, public testing::WithParamInterface<TLegendAlignment> {};
+class LegendAlignmentTest : public LegendLayoutTest, public testing::WithParamInterface<TLegendAlignment>
+{};
 
 TEST_P(LegendAlignmentTest, BoxSitsOnItsSideAndTheRoomIsTaken)
 {

@@ -8,7 +8,8 @@ namespace {
 
 // Charts set up as the monitor program's: a bold black title, a series legend above the plot,
 // fast lines two pixels wide, and the back wall's frame around the plot.
-class MonitorChartLookTest : public testing::Test {
+class MonitorChartLookTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

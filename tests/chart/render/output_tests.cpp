@@ -14,7 +14,8 @@ namespace kyr::test {
 namespace {
 
 // A 300 x 200 chart without bevel, a red rising and a blue falling line over fixed 0..10 ranges.
-class OutputTest : public testing::Test {
+class OutputTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -154,7 +155,8 @@ TEST_F(OutputTest, FailedPrintIsAbortedAndRestoresThePage)
     EXPECT_NE(printer.printerState(), QPrinter::Active);
 }
 
-class FailingSeries : public TestLineSeries {
+class FailingSeries : public TestLineSeries
+{
 public:
     void DrawVisiblePoints() override { throw std::runtime_error("series failed"); }
 };
@@ -174,14 +176,15 @@ TEST_F(OutputTest, FailedScaledDrawingLeavesTheDeviceAsItWas)
 
 TEST_F(OutputTest, PrintingPenBecomesTheThinnest)
 {
-    struct Case {
+    struct Case
+    {
         TPenStyle style;
         int width;
         bool printing;
         int expected;
     };
-    const Case cases[] = {{psDot, 1, true, 0},  {psDash, 1, true, 0},   {psSolid, 1, true, 1},
-                          {psDot, 2, true, 2},  {psDot, 1, false, 1}};
+    const Case cases[]
+        = {{psDot, 1, true, 0}, {psDash, 1, true, 0}, {psSolid, 1, true, 1}, {psDot, 2, true, 2}, {psDot, 1, false, 1}};
     TChartCanvas3D &canvas = chart.Canvas();
     for (const Case &c : cases) {
         canvas.SetPenStyle(c.style);
@@ -192,7 +195,8 @@ TEST_F(OutputTest, PrintingPenBecomesTheThinnest)
     }
 }
 
-struct PrintRectCase {
+struct PrintRectCase
+{
     const char *name;
     QSize panel;
     QSize page;
@@ -202,7 +206,8 @@ struct PrintRectCase {
     TRect rect;
 };
 
-class PrintRectTest : public testing::TestWithParam<PrintRectCase> {};
+class PrintRectTest : public testing::TestWithParam<PrintRectCase>
+{};
 
 TEST_P(PrintRectTest, ProportionalMarginsKeepTheAspectRatio)
 {

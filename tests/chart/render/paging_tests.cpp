@@ -9,14 +9,16 @@
 namespace kyr::test {
 namespace {
 
-class PageListener : public TChartListener {
+class PageListener : public TChartListener
+{
 public:
     void ChartPageChanged(TCustomChartPanel &) override { ++notices; }
     int notices = 0;
 };
 
 // 25 points with X = 100 + i * i, so that a page's range shows which points it holds.
-class PagingTest : public testing::Test {
+class PagingTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -48,7 +50,8 @@ TEST_F(PagingTest, TwentyFiveValuesMakeThreePagesOfTen)
 
 TEST_F(PagingTest, PageIsLimitedToTheExistingPages)
 {
-    struct Step {
+    struct Step
+    {
         int set;
         int expected;
         int changes;
@@ -135,7 +138,8 @@ TEST_F(PagingTest, InactiveSeriesDoNotCountForThePages)
     EXPECT_EQ(chart.PageCount(), 3);
 }
 
-struct SpanCase {
+struct SpanCase
+{
     int page;
     int count;
     TPageSpan expected;
@@ -144,9 +148,14 @@ struct SpanCase {
 TEST(PageSpanTest, PagesCoverTheValuesInSteps)
 {
     const SpanCase cases[] = {
-        {1, 25, {0, 9}},  {3, 25, {20, 24}}, {2, 20, {10, 19}},
+        {1, 25, {0, 9}},
+        {3, 25, {20, 24}},
+        {2, 20, {10, 19}},
         // A page beyond the values shows the last full page.
-        {3, 20, {10, 19}}, {5, 15, {0, 9}},  {1, 5, {0, 4}},   {2, 5, {0, 4}},
+        {3, 20, {10, 19}},
+        {5, 15, {0, 9}},
+        {1, 5, {0, 4}},
+        {2, 5, {0, 4}},
     };
     for (const SpanCase &c : cases)
         EXPECT_EQ(PageSpanOf(c.page, c.count, 10), c.expected) << "page " << c.page << " of " << c.count;

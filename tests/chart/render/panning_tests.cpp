@@ -6,7 +6,8 @@
 namespace kyr::test {
 namespace {
 
-class PanningTest : public ZoomChartTest {
+class PanningTest : public ZoomChartTest
+{
 protected:
     void SetUp() override
     {
@@ -87,13 +88,14 @@ TEST_F(PanningTest, LeavingTheControlEndsTheScroll)
 
 TEST_F(PanningTest, AllowPanningPicksTheDirections)
 {
-    struct Case {
+    struct Case
+    {
         TPanningMode Mode;
         bool Horizontal;
         bool Vertical;
     };
-    const Case cases[] = {
-        {pmNone, false, false}, {pmHorizontal, true, false}, {pmVertical, false, true}, {pmBoth, true, true}};
+    const Case cases[]
+        = {{pmNone, false, false}, {pmHorizontal, true, false}, {pmVertical, false, true}, {pmBoth, true, true}};
     for (const Case &c : cases) {
         chart.SetAllowPanning(c.Mode);
         scrolls = 0;

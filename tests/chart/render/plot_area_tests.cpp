@@ -18,7 +18,8 @@ TRect MarginPlotAreaOf(TChart &chart)
     return seen;
 }
 
-struct MarginCase {
+struct MarginCase
+{
     const char *name;
     int width;
     int height;
@@ -27,7 +28,8 @@ struct MarginCase {
     TRect expected;
 };
 
-class MarginPlotAreaTest : public testing::TestWithParam<MarginCase> {};
+class MarginPlotAreaTest : public testing::TestWithParam<MarginCase>
+{};
 
 TEST_P(MarginPlotAreaTest, MarginsAndBorderLeaveThePlotArea)
 {
@@ -46,18 +48,17 @@ TEST_P(MarginPlotAreaTest, MarginsAndBorderLeaveThePlotArea)
 
 INSTANTIATE_TEST_SUITE_P(
     Panel, MarginPlotAreaTest,
-    testing::Values(
-        MarginCase{"ActivityChart", 1113, 553, 0, {3, 4, 3, 4}, {33, 22, 1080, 531}},
-        MarginCase{"VoltageChart", 1121, 569, 0, {3, 4, 3, 4}, {34, 23, 1087, 546}},
-        MarginCase{"BorderMovesInwards", 400, 250, 5, {3, 4, 3, 4}, {17, 15, 383, 235}},
-        // Bevels do not move the plot area; only the border does (the default bevel is raised).
-        MarginCase{"NoMargins", 400, 250, 0, {0, 0, 0, 0}, {0, 0, 400, 250}},
-        // Margins over 100 percent leave one pixel instead of an inverted area.
-        MarginCase{"MarginsOverlap", 400, 250, 0, {60, 70, 60, 70}, {240, 175, 241, 176}},
-        // Margins of exactly 100 percent leave one pixel too, not an area beyond the panel.
-        MarginCase{"MarginsMeet", 400, 250, 0, {50, 50, 50, 50}, {200, 125, 201, 126}},
-        // Negative margins cannot move the left and top edges out of the panel.
-        MarginCase{"NegativeMargins", 400, 250, 0, {-10, -10, -10, -10}, {0, 0, 440, 275}}),
+    testing::Values(MarginCase{"ActivityChart", 1113, 553, 0, {3, 4, 3, 4}, {33, 22, 1080, 531}},
+                    MarginCase{"VoltageChart", 1121, 569, 0, {3, 4, 3, 4}, {34, 23, 1087, 546}},
+                    MarginCase{"BorderMovesInwards", 400, 250, 5, {3, 4, 3, 4}, {17, 15, 383, 235}},
+                    // Bevels do not move the plot area; only the border does (the default bevel is raised).
+                    MarginCase{"NoMargins", 400, 250, 0, {0, 0, 0, 0}, {0, 0, 400, 250}},
+                    // Margins over 100 percent leave one pixel instead of an inverted area.
+                    MarginCase{"MarginsOverlap", 400, 250, 0, {60, 70, 60, 70}, {240, 175, 241, 176}},
+                    // Margins of exactly 100 percent leave one pixel too, not an area beyond the panel.
+                    MarginCase{"MarginsMeet", 400, 250, 0, {50, 50, 50, 50}, {200, 125, 201, 126}},
+                    // Negative margins cannot move the left and top edges out of the panel.
+                    MarginCase{"NegativeMargins", 400, 250, 0, {-10, -10, -10, -10}, {0, 0, 440, 275}}),
     [](const testing::TestParamInfo<MarginCase> &info) { return info.param.name; });
 
 TEST(PlotAreaTest, CentreRoundsTowardZero)
@@ -77,7 +78,8 @@ TEST(PlotAreaTest, CentreRoundsTowardZero)
     EXPECT_EQ(chart.PlotCenterY(), 125);
 }
 
-struct DepthCase {
+struct DepthCase
+{
     const char *name;
     int plotWidth;
     int percent;
@@ -86,7 +88,8 @@ struct DepthCase {
     TDepthSizes expected;
 };
 
-class DepthSizesTest : public testing::TestWithParam<DepthCase> {};
+class DepthSizesTest : public testing::TestWithParam<DepthCase>
+{};
 
 TEST_P(DepthSizesTest, DepthFollowsPercentAndView)
 {
@@ -94,17 +97,15 @@ TEST_P(DepthSizesTest, DepthFollowsPercentAndView)
     EXPECT_EQ(ComputeDepthSizes(c.plotWidth, c.percent, c.view, c.depthSlots), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    View, DepthSizesTest,
-    testing::Values(
-        DepthCase{"Orthogonal45", 1000, 15, {true, 45}, 1, {15, 15, 15, 15}},
-        // A steep view shortens the depth by the slope and raises it by the slope.
-        DepthCase{"Orthogonal60", 1000, 15, {true, 60}, 1, {9, 16, 9, 16}},
-        DepthCase{"Orthogonal30", 1000, 15, {true, 30}, 1, {15, 9, 15, 9}},
-        DepthCase{"RotatedDoubles", 1000, 15, {false, 45}, 1, {30, 30, 30, 30}},
-        DepthCase{"ThreeSlots", 1000, 10, {true, 45}, 3, {10, 10, 30, 30}},
-        DepthCase{"NoSlotCountsAsOne", 1000, 10, {true, 45}, 0, {10, 10, 10, 10}}),
-    [](const testing::TestParamInfo<DepthCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(View, DepthSizesTest,
+                         testing::Values(DepthCase{"Orthogonal45", 1000, 15, {true, 45}, 1, {15, 15, 15, 15}},
+                                         // A steep view shortens the depth by the slope and raises it by the slope.
+                                         DepthCase{"Orthogonal60", 1000, 15, {true, 60}, 1, {9, 16, 9, 16}},
+                                         DepthCase{"Orthogonal30", 1000, 15, {true, 30}, 1, {15, 9, 15, 9}},
+                                         DepthCase{"RotatedDoubles", 1000, 15, {false, 45}, 1, {30, 30, 30, 30}},
+                                         DepthCase{"ThreeSlots", 1000, 10, {true, 45}, 3, {10, 10, 30, 30}},
+                                         DepthCase{"NoSlotCountsAsOne", 1000, 10, {true, 45}, 0, {10, 10, 10, 10}}),
+                         [](const testing::TestParamInfo<DepthCase> &info) { return info.param.name; });
 
 TEST(PlotAreaTest, OrthogonalViewGivesRoomForTheDepth)
 {

@@ -12,7 +12,8 @@
 namespace kyr::test {
 namespace {
 
-struct DefaultCase {
+struct DefaultCase
+{
     const char *property;
     QVariant expected;
 };
@@ -132,7 +133,8 @@ TEST(ChartPropertiesTest, WidthsStayInTheirRanges)
     EXPECT_EQ(chart.BorderWidth(), 0);
 }
 
-class RecordingListener : public TChartListener {
+class RecordingListener : public TChartListener
+{
 public:
     void ChartViewChanged(TCustomChartPanel &) override { log.emplace_back("view"); }
     void ChartPageChanged(TCustomChartPanel &) override { log.emplace_back("page"); }
@@ -168,7 +170,8 @@ TEST(ChartListenerTest, ListenersHearOfViewPagesAndSeries)
 TEST(ChartListenerTest, ListenerMayLeaveWhileBeingTold)
 {
     TChart chart;
-    class Leaving : public TChartListener {
+    class Leaving : public TChartListener
+    {
     public:
         void ChartViewChanged(TCustomChartPanel &chart) override
         {

@@ -12,7 +12,8 @@
 namespace kyr::test {
 
 // A series that joins its points with straight lines in its colour.
-class TestLineSeries : public TChartSeries {
+class TestLineSeries : public TChartSeries
+{
 public:
     TestLineSeries() { SetConnectsPoints(true); }
 
@@ -29,7 +30,8 @@ public:
 };
 
 // A series drawn without axes (as a pie would be).
-class AxislessSeries : public TChartSeries {
+class AxislessSeries : public TChartSeries
+{
 public:
     using TChartSeries::TChartSeries;
     bool NeedsAxes() const override { return false; }

@@ -10,7 +10,8 @@ namespace kyr::test {
 namespace {
 
 // A chart that counts the pictures it draws.
-class RepaintTest : public testing::Test {
+class RepaintTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -5,7 +5,8 @@ namespace {
 
 // Titles: where their boxes and lines go and the room they take from the plot area. The chart
 // has no series, so no legend takes room.
-class TitleTest : public TitlesLegendTest {
+class TitleTest : public TitlesLegendTest
+{
 protected:
     int LineHeight(const TChartTitle &title) { return Measure(*title.Font()).lineHeight; }
     int Width(const TChartTitle &title, const QString &text) { return Measure(*title.Font(), {text}).widths[0]; }
@@ -63,12 +64,14 @@ TEST_F(TitleTest, FootLinesRunUpwardsFromThePlotBottom)
     EXPECT_LT(rows.back(), b);
 }
 
-struct AlignmentCase {
+struct AlignmentCase
+{
     const char *name;
     TChartTitle::TAlignment alignment;
 };
 
-class TitleAlignmentTest : public TitleTest, public testing::WithParamInterface<AlignmentCase> {};
+class TitleAlignmentTest : public TitleTest, public testing::WithParamInterface<AlignmentCase>
+{};
 
 TEST_P(TitleAlignmentTest, AdjustedBoxSitsOnItsSide)
 {

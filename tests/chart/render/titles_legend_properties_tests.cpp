@@ -11,7 +11,8 @@
 namespace kyr::test {
 namespace {
 
-struct DefaultCase {
+struct DefaultCase
+{
     const char *property;
     QVariant expected;
 };
@@ -29,43 +30,45 @@ TEST(TitlesLegendPropertiesTest, LegendStartsAtItsDefaults)
 {
     TChart chart;
     const TChartLegend &legend = *chart.Legend();
-    ExpectDefaults(legend, {
-                               {"Visible", true},
-                               {"Alignment", QVariant::fromValue(laRight)},
-                               {"LegendStyle", QVariant::fromValue(lsAuto)},
-                               {"TextStyle", QVariant::fromValue(ltsLeftValue)},
-                               {"Color", QVariant::fromValue<TColor>(clWhite)},
-                               {"ShadowSize", 3},
-                               {"ShadowColor", QVariant::fromValue<TColor>(clBlack)},
-                               {"Transparent", false},
-                               {"Transparency", 0},
-                               {"Bevel", QVariant::fromValue(bvNone)},
-                               {"BevelWidth", 2},
-                               {"ShapeStyle", QVariant::fromValue(fosRectangle)},
-                               {"FontSeriesColor", false},
-                               {"ColorWidth", 20},
-                               {"CheckBoxes", false},
-                               {"FirstValue", 0},
-                               {"Inverted", false},
-                               {"MaxNumRows", 10},
-                               {"TopPos", 10},
-                               {"HorizMargin", 0},
-                               {"VertMargin", 0},
-                               {"VertSpacing", 0},
-                               {"ResizeChart", true},
-                               {"CurrentPage", true},
-                               {"CustomPosition", false},
-                           });
+    ExpectDefaults(legend,
+                   {
+                       {"Visible", true},
+                       {"Alignment", QVariant::fromValue(laRight)},
+                       {"LegendStyle", QVariant::fromValue(lsAuto)},
+                       {"TextStyle", QVariant::fromValue(ltsLeftValue)},
+                       {"Color", QVariant::fromValue<TColor>(clWhite)},
+                       {"ShadowSize", 3},
+                       {"ShadowColor", QVariant::fromValue<TColor>(clBlack)},
+                       {"Transparent", false},
+                       {"Transparency", 0},
+                       {"Bevel", QVariant::fromValue(bvNone)},
+                       {"BevelWidth", 2},
+                       {"ShapeStyle", QVariant::fromValue(fosRectangle)},
+                       {"FontSeriesColor", false},
+                       {"ColorWidth", 20},
+                       {"CheckBoxes", false},
+                       {"FirstValue", 0},
+                       {"Inverted", false},
+                       {"MaxNumRows", 10},
+                       {"TopPos", 10},
+                       {"HorizMargin", 0},
+                       {"VertMargin", 0},
+                       {"VertSpacing", 0},
+                       {"ResizeChart", true},
+                       {"CurrentPage", true},
+                       {"CustomPosition", false},
+                   });
     EXPECT_TRUE(legend.Frame()->Visible());
     EXPECT_EQ(legend.Frame()->Color(), clBlack);
     EXPECT_EQ(legend.Frame()->Width(), 1);
     EXPECT_EQ(legend.Font()->Name(), QStringLiteral("Arial"));
     EXPECT_EQ(legend.Font()->Size(), 8);
     EXPECT_FALSE(legend.DividingLines()->Visible());
-    ExpectDefaults(*legend.Symbol(), {{"Width", 20},
-                                      {"WidthUnits", QVariant::fromValue(lcsPercent)},
-                                      {"Position", QVariant::fromValue(spLeft)},
-                                      {"Continuous", false}});
+    ExpectDefaults(*legend.Symbol(),
+                   {{"Width", 20},
+                    {"WidthUnits", QVariant::fromValue(lcsPercent)},
+                    {"Position", QVariant::fromValue(spLeft)},
+                    {"Continuous", false}});
     const TCustomChartGradient &gradient = *legend.Gradient();
     EXPECT_EQ(gradient.Direction(), gdRightLeft);
     EXPECT_EQ(gradient.StartColor(), clSilver);
@@ -87,17 +90,19 @@ TEST(TitlesLegendPropertiesTest, TitlesAndWallsStartAtTheirDefaults)
         EXPECT_EQ(foot->Font()->Style(), TFontStyles(fsItalic));
         EXPECT_FALSE(foot->OnTop());
     }
-    ExpectDefaults(*chart.Title(), {{"Text", QStringList()},
-                                    {"Visible", true},
-                                    {"Alignment", QVariant::fromValue(TChartTitle::taCenter)},
-                                    {"AdjustFrame", true},
-                                    {"Transparent", true},
-                                    {"Color", QVariant::fromValue<TColor>(clWhite)},
-                                    {"ShadowSize", 3},
-                                    {"BevelWidth", 2},
-                                    {"CustomPosition", false}});
+    ExpectDefaults(*chart.Title(),
+                   {{"Text", QStringList()},
+                    {"Visible", true},
+                    {"Alignment", QVariant::fromValue(TChartTitle::taCenter)},
+                    {"AdjustFrame", true},
+                    {"Transparent", true},
+                    {"Color", QVariant::fromValue<TColor>(clWhite)},
+                    {"ShadowSize", 3},
+                    {"BevelWidth", 2},
+                    {"CustomPosition", false}});
 
-    struct WallCase {
+    struct WallCase
+    {
         const TCustomChartWall *wall;
         TColor color;
         bool transparent;

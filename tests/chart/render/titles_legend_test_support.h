@@ -14,7 +14,8 @@
 namespace kyr::test {
 
 // Text sizes of a font as the chart's canvas measures them on a picture.
-struct TextMetrics {
+struct TextMetrics
+{
     int lineHeight = 0;
     int spaceWidth = 0;
     std::vector<int> widths;
@@ -51,7 +52,8 @@ inline std::vector<int> InkedRows(const QImage &picture, const TRect &area, TCol
 
 // A flat white 600 x 400 chart without bevel and without axes, which records its plot area
 // before the titles and legend take their room (start) and when the series are drawn (plot).
-class TitlesLegendTest : public testing::Test {
+class TitlesLegendTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -9,7 +9,8 @@ namespace kyr::test {
 namespace {
 
 // Walls and the picture inside the plot area. The chart has no series, so no legend takes room.
-class WallTest : public TitlesLegendTest {
+class WallTest : public TitlesLegendTest
+{
 protected:
     QPoint Middle() const { return {(plot.Left + plot.Right) / 2, (plot.Top + plot.Bottom) / 2}; }
 
@@ -20,8 +21,8 @@ TEST_F(WallTest, BackWallFramesThePlotOnItsEdgePixels)
 {
     const QImage picture = Draw();
     const QPoint m = Middle();
-    for (const QPoint edge : {QPoint(plot.Left, m.y()), QPoint(plot.Right, m.y()), QPoint(m.x(), plot.Top),
-                              QPoint(m.x(), plot.Bottom)})
+    for (const QPoint edge :
+         {QPoint(plot.Left, m.y()), QPoint(plot.Right, m.y()), QPoint(m.x(), plot.Top), QPoint(m.x(), plot.Bottom)})
         EXPECT_EQ(PixelColor(picture, edge.x(), edge.y()), clBlack) << edge.x() << "," << edge.y();
     for (const QPoint free : {QPoint(plot.Left + 1, m.y()), QPoint(plot.Right - 1, m.y()), QPoint(plot.Left - 1, m.y()),
                               QPoint(plot.Right + 1, m.y()), m})
@@ -100,7 +101,8 @@ TEST_F(WallTest, ChartOfAxislessSeriesHasNoWalls)
 
 TEST(PanelBrushTest, HatchInTheColourOfItsGapsIsDrawnBlackOrWhite)
 {
-    struct Case {
+    struct Case
+    {
         TBrushStyle style;
         TColor fore;
         TColor back;
@@ -120,7 +122,8 @@ TEST(PanelBrushTest, HatchInTheColourOfItsGapsIsDrawnBlackOrWhite)
 }
 
 // A 3D chart's walls: planes along the depth, and the room they take.
-class Wall3DTest : public TitlesLegendTest {
+class Wall3DTest : public TitlesLegendTest
+{
 protected:
     void SetUp() override
     {

@@ -6,7 +6,8 @@ namespace kyr::test {
 namespace {
 
 // Counts the paint events a widget gets.
-class PaintCounter : public QObject {
+class PaintCounter : public QObject
+{
 public:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -17,7 +18,8 @@ public:
     int paints = 0;
 };
 
-class BetweenPicturesTest : public ZoomChartTest {
+class BetweenPicturesTest : public ZoomChartTest
+{
 protected:
     void SetUp() override
     {
@@ -108,14 +110,16 @@ TEST_F(BetweenPicturesTest, DrawingTheRectangleTwiceLeavesThePicture)
     EXPECT_EQ(chart.Canvas().Buffer(), before);
 }
 
-struct RectangleLook {
+struct RectangleLook
+{
     const char *Name;
     TColor Pen;
     TColor BackWall; // clNone: a transparent back wall, the panel colour behind the plot
     TBrushStyle Brush;
 };
 
-class RectangleLookTest : public BetweenPicturesTest, public testing::WithParamInterface<RectangleLook> {};
+class RectangleLookTest : public BetweenPicturesTest, public testing::WithParamInterface<RectangleLook>
+{};
 
 TEST_P(RectangleLookTest, PenAndBrushColoursShowOverThePlotBackground)
 {
@@ -140,13 +144,14 @@ TEST_P(RectangleLookTest, PenAndBrushColoursShowOverThePlotBackground)
     Release(Qt::LeftButton, from);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, RectangleLookTest,
-    testing::Values(RectangleLook{"WhiteOverPanel", clWhite, clNone, bsClear},
-                    RectangleLook{"WhiteOverSilverWall", clWhite, clSilver, bsClear},
-                    RectangleLook{"RedOverSilverWall", clRed, clSilver, bsClear},
-                    RectangleLook{"FilledOverPanel", clBlue, clNone, bsSolid}),
-    [](const testing::TestParamInfo<RectangleLook> &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Looks, RectangleLookTest,
+                         testing::Values(RectangleLook{"WhiteOverPanel", clWhite, clNone, bsClear},
+                                         RectangleLook{"WhiteOverSilverWall", clWhite, clSilver, bsClear},
+                                         RectangleLook{"RedOverSilverWall", clRed, clSilver, bsClear},
+                                         RectangleLook{"FilledOverPanel", clBlue, clNone, bsSolid}),
+                         [](const testing::TestParamInfo<RectangleLook> &info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(BetweenPicturesTest, FastLineWithoutAutoRepaintAddsItsPointToTheShownPicture)
 {

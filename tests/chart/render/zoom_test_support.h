@@ -15,7 +15,8 @@ namespace kyr::test {
 // A chart set up like the monitor program's, on screen: an automatic bottom axis, a left axis
 // fixed at -0.5 .. 5 and one fast line low in the plot, drawn once, so that the plot area and
 // the axis scales are known.
-class ZoomChartTest : public testing::Test {
+class ZoomChartTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -61,8 +62,8 @@ protected:
     // Turns the wheel by `angle` eighths of a degree (120 is a notch; below 0 towards the user).
     void Wheel(int angle, QPoint at = {200, 150})
     {
-        QWheelEvent event(at, chart.mapToGlobal(at), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, chart.mapToGlobal(at), {}, {0, angle}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QCoreApplication::sendEvent(&chart, &event);
     }
 
@@ -72,7 +73,8 @@ protected:
 };
 
 // An axis's range.
-struct AxisRange {
+struct AxisRange
+{
     double Minimum;
     double Maximum;
 };

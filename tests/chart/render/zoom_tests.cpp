@@ -59,7 +59,8 @@ TEST(ChartZoomSettings, CopyWithTheChart)
     EXPECT_NE(copied.Pen(), zoom.Pen()) << "owned, copied by value";
 }
 
-class ZoomTest : public ZoomChartTest {
+class ZoomTest : public ZoomChartTest
+{
 protected:
     void SetUp() override
     {
@@ -113,13 +114,15 @@ TEST_F(ZoomTest, DragRightAndDownZoomsToTheRectangle)
     EXPECT_NEAR(bottom.PixelToValue(chart.PlotArea().Left), bottomFrom, 1e-9);
 }
 
-struct UndoDrag {
+struct UndoDrag
+{
     const char *Name;
     QPoint From;
     QPoint To;
 };
 
-class UndoDragTest : public ZoomTest, public testing::WithParamInterface<UndoDrag> {};
+class UndoDragTest : public ZoomTest, public testing::WithParamInterface<UndoDrag>
+{};
 
 TEST_P(UndoDragTest, AnyOtherWayUndoesTheZoom)
 {
@@ -143,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, UndoDragTest,
 
 TEST_F(ZoomTest, OnlyDragsBeyondMinimumPixelsInBothDirectionsCount)
 {
-    struct Case {
+    struct Case
+    {
         int MinimumPixels;
         QPoint Reach;
         bool Zooms;
@@ -257,7 +261,8 @@ TEST_F(ZoomTest, DragsStartOnThePlotTitlesAndAxesOnly)
     plot = chart.PlotArea();
     const TRect title = chart.Title()->ShapeRect();
     const TRect bottomAxis = chart.BottomAxis()->ClickRect();
-    struct Case {
+    struct Case
+    {
         const char *Name;
         QPoint At;
         bool Starts;
@@ -289,7 +294,8 @@ TEST_F(ZoomTest, NoDragStartsWithoutAnActiveSeries)
 
 TEST_F(ZoomTest, ButtonKeysAndAllowDecide)
 {
-    struct Case {
+    struct Case
+    {
         const char *Name;
         std::function<void(TChartZoom &)> Set;
         Qt::MouseButton Button;

@@ -24,8 +24,7 @@ struct PaletteCase
 };
 
 class PaletteTest : public testing::TestWithParam<PaletteCase>
-{
-};
+{};
 
 TEST_P(PaletteTest, JoiningSeriesTakesTheFirstFreeColour)
 {
@@ -168,7 +167,7 @@ struct AxisCase
     TVertAxis vert;
     bool withCustom;
     const char *expectedHoriz; // "bottom", "top", "custom"
-    const char *expectedVert;  // "left", "right", "custom"
+    const char *expectedVert; // "left", "right", "custom"
 };
 
 class ResolveAxesTest : public ChartSeriesTest, public testing::WithParamInterface<AxisCase>
@@ -211,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AxisCase{"Default", aBottomAxis, aLeftAxis, false, "bottom", "left"},
                     AxisCase{"TopRight", aTopAxis, aRightAxis, false, "top", "right"},
                     AxisCase{"BothResolveToBottomLeft", aBothHorizAxis, aBothVertAxis, false, "bottom", "left"},
-                    AxisCase{"CustomWithoutAxisFallsBack", aCustomHorizAxis, aCustomVertAxis, false, "bottom",
-                             "left"},
+                    AxisCase{"CustomWithoutAxisFallsBack", aCustomHorizAxis, aCustomVertAxis, false, "bottom", "left"},
                     AxisCase{"Custom", aCustomHorizAxis, aCustomVertAxis, true, "customH", "customV"},
                     AxisCase{"NonCustomForgetsTheCustomAxis", aTopAxis, aRightAxis, true, "top", "right"}),
     [](const testing::TestParamInfo<AxisCase> &info) { return std::string(info.param.name); });

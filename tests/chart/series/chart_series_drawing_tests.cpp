@@ -34,8 +34,7 @@ struct RangeCase
 };
 
 class VisibleRangeTest : public testing::TestWithParam<RangeCase>
-{
-};
+{};
 
 TEST_P(VisibleRangeTest, FindsTheFirstAndLastPointToDraw)
 {
@@ -44,7 +43,8 @@ TEST_P(VisibleRangeTest, FindsTheFirstAndLastPointToDraw)
     chart.bottom.minimum = c.axisMin;
     chart.bottom.maximum = c.axisMax;
     chart.bottom.inverted = c.inverted;
-    std::unique_ptr<TChartSeries> series = c.joined ? std::make_unique<JoinedSeries>() : std::make_unique<TChartSeries>();
+    std::unique_ptr<TChartSeries> series
+        = c.joined ? std::make_unique<JoinedSeries>() : std::make_unique<TChartSeries>();
     series->SetParentChart(&chart);
     for (int x = 0; x <= 100; x += 10)
         series->AddPoint(x, 1);
@@ -54,16 +54,16 @@ TEST_P(VisibleRangeTest, FindsTheFirstAndLastPointToDraw)
     EXPECT_EQ(series->VisibleLast(), c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VisibleRangeTest,
-    testing::Values(RangeCase{"EdgesOnPoints", 20, 60, false, false, loAscending, 2, 6},
-                    RangeCase{"EdgesBetweenPoints", 25, 55, false, false, loAscending, 3, 5},
-                    RangeCase{"JoinedKeepsThePointBeyondTheEdge", 25, 55, false, true, loAscending, 3, 6},
-                    RangeCase{"InvertedAxis", 25, 55, true, false, loAscending, 3, 5},
-                    RangeCase{"AllShown", -50, 500, false, false, loAscending, 0, 10},
-                    RangeCase{"NoneShown", 200, 300, false, false, loAscending, -1, -1},
-                    RangeCase{"UnorderedDrawsAll", 25, 55, false, false, loNone, 0, 10}),
-    [](const testing::TestParamInfo<RangeCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, VisibleRangeTest,
+                         testing::Values(RangeCase{"EdgesOnPoints", 20, 60, false, false, loAscending, 2, 6},
+                                         RangeCase{"EdgesBetweenPoints", 25, 55, false, false, loAscending, 3, 5},
+                                         RangeCase{"JoinedKeepsThePointBeyondTheEdge", 25, 55, false, true, loAscending,
+                                                   3, 6},
+                                         RangeCase{"InvertedAxis", 25, 55, true, false, loAscending, 3, 5},
+                                         RangeCase{"AllShown", -50, 500, false, false, loAscending, 0, 10},
+                                         RangeCase{"NoneShown", 200, 300, false, false, loAscending, -1, -1},
+                                         RangeCase{"UnorderedDrawsAll", 25, 55, false, false, loNone, 0, 10}),
+                         [](const testing::TestParamInfo<RangeCase> &info) { return std::string(info.param.name); });
 
 TEST(VisibleRange, EmptySeriesHasNone)
 {
@@ -116,8 +116,7 @@ struct MarkTextCase
 };
 
 class MarkTextTest : public SeriesTextTest, public testing::WithParamInterface<MarkTextCase>
-{
-};
+{};
 
 TEST_P(MarkTextTest, FollowsTheMarksStyle)
 {
@@ -127,21 +126,17 @@ TEST_P(MarkTextTest, FollowsTheMarksStyle)
     EXPECT_EQ(series.PointMarkText(c.index), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarkTextTest,
-                         testing::Values(MarkTextCase{smsValue, 0, false, "2"},
-                                         MarkTextCase{smsPercent, 0, false, "16.67 %"},
-                                         MarkTextCase{smsPercent, 1, false, "50 %"},
-                                         MarkTextCase{smsLabel, 0, false, "two"},
-                                         MarkTextCase{smsLabel, 1, false, "-6"},
-                                         MarkTextCase{smsLabelPercent, 0, false, "two 16.67 %"},
-                                         MarkTextCase{smsLabelValue, 0, false, "two 2"},
-                                         MarkTextCase{smsLabelValue, 0, true, "two\r2"},
-                                         MarkTextCase{smsLegend, 2, false, "legend 2"},
-                                         MarkTextCase{smsPercentTotal, 0, false, "16.67 % of 12"},
-                                         MarkTextCase{smsPercentTotal, 0, true, "16.67 %\rof 12"},
-                                         MarkTextCase{smsLabelPercentTotal, 0, false, "two 16.67 % of 12"},
-                                         MarkTextCase{smsXValue, 1, false, "<2>"},
-                                         MarkTextCase{smsXY, 2, false, "<3> 4"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkTextTest,
+    testing::Values(MarkTextCase{smsValue, 0, false, "2"}, MarkTextCase{smsPercent, 0, false, "16.67 %"},
+                    MarkTextCase{smsPercent, 1, false, "50 %"}, MarkTextCase{smsLabel, 0, false, "two"},
+                    MarkTextCase{smsLabel, 1, false, "-6"}, MarkTextCase{smsLabelPercent, 0, false, "two 16.67 %"},
+                    MarkTextCase{smsLabelValue, 0, false, "two 2"}, MarkTextCase{smsLabelValue, 0, true, "two\r2"},
+                    MarkTextCase{smsLegend, 2, false, "legend 2"},
+                    MarkTextCase{smsPercentTotal, 0, false, "16.67 % of 12"},
+                    MarkTextCase{smsPercentTotal, 0, true, "16.67 %\rof 12"},
+                    MarkTextCase{smsLabelPercentTotal, 0, false, "two 16.67 % of 12"},
+                    MarkTextCase{smsXValue, 1, false, "<2>"}, MarkTextCase{smsXY, 2, false, "<3> 4"}));
 
 TEST_F(SeriesTextTest, MarkTextEventHasTheLastWord)
 {
@@ -174,8 +169,7 @@ struct LegendTextCase
 };
 
 class LegendTextTest : public SeriesTextTest, public testing::WithParamInterface<LegendTextCase>
-{
-};
+{};
 
 TEST_P(LegendTextTest, JoinsTheColumnsOfTheStyle)
 {
@@ -185,20 +179,15 @@ TEST_P(LegendTextTest, JoinsTheColumnsOfTheStyle)
     EXPECT_EQ(series.PointLegendText(c.index, c.style), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LegendTextTest,
-                         testing::Values(LegendTextCase{ltsPlain, 0, "two"},
-                                         LegendTextCase{ltsPlain, 1, ""},
-                                         LegendTextCase{ltsLeftValue, 0, "2|two"},
-                                         LegendTextCase{ltsLeftValue, 1, "-6"},
-                                         LegendTextCase{ltsRightValue, 0, "two|2"},
-                                         LegendTextCase{ltsLeftPercent, 0, "16.67 %|two"},
-                                         LegendTextCase{ltsRightPercent, 0, "two|16.67 %"},
-                                         LegendTextCase{ltsRightPercent, 2, "33.33 %"},
-                                         LegendTextCase{ltsXValue, 1, "<2>"},
-                                         LegendTextCase{ltsValue, 1, "-6"},
-                                         LegendTextCase{ltsPercent, 1, "-50 %"},
-                                         LegendTextCase{ltsXAndValue, 2, "<3>|4"},
-                                         LegendTextCase{ltsXAndPercent, 2, "<3>|33.33 %"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegendTextTest,
+    testing::Values(LegendTextCase{ltsPlain, 0, "two"}, LegendTextCase{ltsPlain, 1, ""},
+                    LegendTextCase{ltsLeftValue, 0, "2|two"}, LegendTextCase{ltsLeftValue, 1, "-6"},
+                    LegendTextCase{ltsRightValue, 0, "two|2"}, LegendTextCase{ltsLeftPercent, 0, "16.67 %|two"},
+                    LegendTextCase{ltsRightPercent, 0, "two|16.67 %"}, LegendTextCase{ltsRightPercent, 2, "33.33 %"},
+                    LegendTextCase{ltsXValue, 1, "<2>"}, LegendTextCase{ltsValue, 1, "-6"},
+                    LegendTextCase{ltsPercent, 1, "-50 %"}, LegendTextCase{ltsXAndValue, 2, "<3>|4"},
+                    LegendTextCase{ltsXAndPercent, 2, "<3>|33.33 %"}));
 
 TEST_F(SeriesTextTest, DateTimeValuesUseTheShortDateOrTime)
 {

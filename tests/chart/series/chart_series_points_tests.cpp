@@ -47,8 +47,9 @@ TEST_F(SeriesTest, AddPointKeepsXOrderAndPutsYAtTheSameIndex)
     EXPECT_EQ(series.AddPoint(20, 2), 1);
     EXPECT_EQ(series.AddPoint(5, 0.5), 0);
     EXPECT_EQ(series.AddPoint(20, 2.5), 3); // after the equal X
-    EXPECT_THAT(PointsOf(series), testing::ElementsAre(IsPoint(5, 0.5), IsPoint(10, 1), IsPoint(20, 2),
-                                                       IsPoint(20, 2.5), IsPoint(30, 3)));
+    EXPECT_THAT(
+        PointsOf(series),
+        testing::ElementsAre(IsPoint(5, 0.5), IsPoint(10, 1), IsPoint(20, 2), IsPoint(20, 2.5), IsPoint(30, 3)));
 }
 
 TEST_F(SeriesTest, PlainPointsAllocateNoColoursOrLabels)
@@ -69,8 +70,7 @@ struct DeleteCase
 };
 
 class DeletePointErrorTest : public SeriesTest, public testing::WithParamInterface<DeleteCase>
-{
-};
+{};
 
 TEST_P(DeletePointErrorTest, NamesTheIndexAndTheHighestValidIndex)
 {
@@ -249,8 +249,9 @@ TEST_F(SeriesTest, AddAnnouncesInOrderAndDeleteOnlyRepaints)
     series.AddPoint(5, 1);
     series.AddPoint(2, 1);
     series.DeletePoint(1);
-    EXPECT_THAT(chart.log, testing::ElementsAre("before", "after 0 count 1", "repaint", "before",
-                                                "after 0 count 2", "repaint", "repaint"));
+    EXPECT_THAT(chart.log,
+                testing::ElementsAre("before", "after 0 count 1", "repaint", "before", "after 0 count 2", "repaint",
+                                     "repaint"));
 }
 
 TEST_F(SeriesTest, InactiveSeriesTakesPointsWithoutRepainting)

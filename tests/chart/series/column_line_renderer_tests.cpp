@@ -40,10 +40,10 @@ std::vector<QPoint> RulePath(const TFastLineSeries &series)
 struct SeriesShape
 {
     const char *name;
-    int pointsPerColumn;    // below 0: one point every -pointsPerColumn columns
-    double noise;           // pixels
-    double nullShare;       // share of null points (drawn at their value 0)
-    double nanShare;        // share of values that are not numbers (drawn at pixel 0)
+    int pointsPerColumn; // below 0: one point every -pointsPerColumn columns
+    double noise; // pixels
+    double nullShare; // share of null points (drawn at their value 0)
+    double nanShare; // share of values that are not numbers (drawn at pixel 0)
     bool invertedX;
     bool invertedY;
     bool drawAllPoints;
@@ -155,8 +155,7 @@ void PrintTo(const PathCase &c, std::ostream *os)
 }
 
 class ColumnLinePathTest : public testing::TestWithParam<PathCase>
-{
-};
+{};
 
 TEST_P(ColumnLinePathTest, DrawsThePixelsOfEverySegment)
 {
@@ -189,8 +188,7 @@ TEST_P(ColumnLinePathTest, DrawsThePixelsOfEverySegment)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ColumnLinePathTest,
-    testing::Values(PathCase{"OnePoint", {{10, 10}}},
-                    PathCase{"OneColumnDown", {{10, 10}, {10, 20}}},
+    testing::Values(PathCase{"OnePoint", {{10, 10}}}, PathCase{"OneColumnDown", {{10, 10}, {10, 20}}},
                     PathCase{"OneColumnUpAndDown", {{10, 10}, {10, 5}, {10, 20}, {10, 12}}},
                     PathCase{"EndsBeyondTheEarlierRows", {{5, 5}, {10, 5}, {10, 2}, {10, 8}}},
                     PathCase{"EndsOnARowReachedBefore", {{5, 5}, {10, 5}, {10, 9}, {10, 2}, {10, 9}}},

@@ -28,7 +28,8 @@ TEST(ColumnSearch, FindsEveryColumnsEndWhateverTheGuess)
             for (const int guess : {1, 2, 5, 76, 77, 78, 500}) {
                 int first = 0;
                 for (const int length : lengths) {
-                    SCOPED_TRACE(testing::Message() << "column of " << length << " at " << first << ", guess " << guess);
+                    SCOPED_TRACE(testing::Message()
+                                 << "column of " << length << " at " << first << ", guess " << guess);
                     const int end = ColumnEnd(first, last, pixels[std::size_t(first)], guess,
                                               [&](int i) { return pixels.at(std::size_t(i)); });
                     EXPECT_EQ(end, first + length - 1);

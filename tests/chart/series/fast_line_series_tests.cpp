@@ -79,29 +79,28 @@ void PrintTo(const DrawCase &c, std::ostream *os)
 }
 
 class FastLineDrawTest : public FastLineTest, public testing::WithParamInterface<DrawCase>
-{
-};
+{};
 
 TEST_P(FastLineDrawTest, DrawsThePathOfTheRule)
 {
     const DrawCase &c = GetParam();
     for (const bool ordered : {false, true})
-    for (const int width : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "width " << width << (ordered ? ", ordered axes" : ""));
-        series.LinePen()->SetWidth(width);
-        chart.bottom.minimum = c.axisMinimum;
-        chart.bottom.maximum = c.axisMinimum + chart.image.width();
-        chart.UseOrderedAxes(series, ordered);
-        series.SetDrawAllPoints(c.drawAllPoints);
-        series.ClearPoints();
-        AddPoints(c.points);
-        // The axis shifts pixels left by its minimum.
-        std::vector<QPoint> expected = c.segments;
-        for (QPoint &p : expected)
-            p.rx() -= int(c.axisMinimum);
-        EXPECT_EQ(DifferenceFromSegments(expected), "");
-        EXPECT_EQ(QPoint(series.LastDrawnX(), series.LastDrawnY()), c.lastDrawn - QPoint(int(c.axisMinimum), 0));
-    }
+        for (const int width : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << (ordered ? ", ordered axes" : ""));
+            series.LinePen()->SetWidth(width);
+            chart.bottom.minimum = c.axisMinimum;
+            chart.bottom.maximum = c.axisMinimum + chart.image.width();
+            chart.UseOrderedAxes(series, ordered);
+            series.SetDrawAllPoints(c.drawAllPoints);
+            series.ClearPoints();
+            AddPoints(c.points);
+            // The axis shifts pixels left by its minimum.
+            std::vector<QPoint> expected = c.segments;
+            for (QPoint &p : expected)
+                p.rx() -= int(c.axisMinimum);
+            EXPECT_EQ(DifferenceFromSegments(expected), "");
+            EXPECT_EQ(QPoint(series.LastDrawnX(), series.LastDrawnY()), c.lastDrawn - QPoint(int(c.axisMinimum), 0));
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,16 +262,13 @@ TEST_P(FastLineHitTest, FindsThePointOrTheSegmentStartingThere)
     EXPECT_EQ(series.HitTest(GetParam().mouse.x(), GetParam().mouse.y()), GetParam().index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FastLineHitTest,
-                         testing::Values(HitCase{"OnAPoint", {30, 50}, 2},
-                                         HitCase{"OnTheFirstPoint", {10, 10}, 0},
-                                         HitCase{"OnAHorizontalSegment", {20, 10}, 0},
-                                         HitCase{"OnAVerticalSegment", {30, 30}, 1},
-                                         HitCase{"OnADiagonalSegment", {50, 70}, 2},
-                                         HitCase{"JustOffTheDiagonal", {51, 69}, -1},
-                                         HitCase{"BeyondTheSegmentsEnd", {80, 100}, -1},
-                                         HitCase{"Elsewhere", {60, 20}, -1}),
-                         [](const testing::TestParamInfo<HitCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FastLineHitTest,
+    testing::Values(HitCase{"OnAPoint", {30, 50}, 2}, HitCase{"OnTheFirstPoint", {10, 10}, 0},
+                    HitCase{"OnAHorizontalSegment", {20, 10}, 0}, HitCase{"OnAVerticalSegment", {30, 30}, 1},
+                    HitCase{"OnADiagonalSegment", {50, 70}, 2}, HitCase{"JustOffTheDiagonal", {51, 69}, -1},
+                    HitCase{"BeyondTheSegmentsEnd", {80, 100}, -1}, HitCase{"Elsewhere", {60, 20}, -1}),
+    [](const testing::TestParamInfo<HitCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FastLineTest, HitTestWithoutVisiblePointsFindsNothing)
 {

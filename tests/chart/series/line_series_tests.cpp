@@ -109,8 +109,7 @@ void PrintTo(const StairCase &c, std::ostream *os)
 }
 
 class LineStairsTest : public LineSeriesTest, public testing::WithParamInterface<StairCase>
-{
-};
+{};
 
 TEST_P(LineStairsTest, TurnsAtTheCornerOfTheStyle)
 {
@@ -175,7 +174,7 @@ TEST_F(LineSeriesTest, MarkersSitOnTheirPointsInThePointsColour)
 struct PointerStyleCase
 {
     TSeriesPointerStyle style;
-    QPoint inside;  // offset from the centre that the figure covers
+    QPoint inside; // offset from the centre that the figure covers
     QPoint outside; // offset within the box that it leaves alone
 };
 
@@ -185,8 +184,7 @@ void PrintTo(const PointerStyleCase &c, std::ostream *os)
 }
 
 class PointerStyleTest : public testing::TestWithParam<PointerStyleCase>
-{
-};
+{};
 
 TEST_P(PointerStyleTest, DrawsItsFigureAroundTheCentre)
 {
@@ -201,16 +199,13 @@ TEST_P(PointerStyleTest, DrawsItsFigureAroundTheCentre)
     EXPECT_EQ(chart.image.pixelColor(26, 20), QColor(Qt::white)) << "within HorizSize";
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, PointerStyleTest,
-                         testing::Values(PointerStyleCase{psRectangle, {4, 4}, {5, 5}},
-                                         PointerStyleCase{psCircle, {3, 0}, {4, 4}},
-                                         PointerStyleCase{psTriangle, {0, 3}, {-4, -4}},
-                                         PointerStyleCase{psDownTriangle, {0, -3}, {-4, 4}},
-                                         PointerStyleCase{psDiamond, {2, 1}, {4, 4}},
-                                         PointerStyleCase{psCross, {4, 0}, {2, 2}},
-                                         PointerStyleCase{psDiagCross, {3, 3}, {3, 0}},
-                                         PointerStyleCase{psStar, {3, -3}, {1, 3}},
-                                         PointerStyleCase{psSmallDot, {0, 0}, {1, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Styles, PointerStyleTest,
+    testing::Values(PointerStyleCase{psRectangle, {4, 4}, {5, 5}}, PointerStyleCase{psCircle, {3, 0}, {4, 4}},
+                    PointerStyleCase{psTriangle, {0, 3}, {-4, -4}}, PointerStyleCase{psDownTriangle, {0, -3}, {-4, 4}},
+                    PointerStyleCase{psDiamond, {2, 1}, {4, 4}}, PointerStyleCase{psCross, {4, 0}, {2, 2}},
+                    PointerStyleCase{psDiagCross, {3, 3}, {3, 0}}, PointerStyleCase{psStar, {3, -3}, {1, 3}},
+                    PointerStyleCase{psSmallDot, {0, 0}, {1, 0}}));
 
 TEST_F(LineSeriesTest, MouseFindsMarkersAndClickableLines)
 {

@@ -155,10 +155,10 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Order, bool>> &info
     return std::string(orderNames[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "WithNaN" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, ValueListModelTest,
-    testing::Combine(testing::Values(Order::loNone, Order::loAscending, Order::loDescending), testing::Bool()),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Orders, ValueListModelTest,
+                         testing::Combine(testing::Values(Order::loNone, Order::loAscending, Order::loDescending),
+                                          testing::Bool()),
+                         CaseName);
 
 } // namespace
 } // namespace kyr::test

@@ -37,8 +37,7 @@ struct InsertCase
 };
 
 class InsertOrderedTest : public testing::TestWithParam<InsertCase>
-{
-};
+{};
 
 TEST_P(InsertOrderedTest, PlacesValueWhereOrderRequires)
 {
@@ -56,17 +55,16 @@ TEST_P(InsertOrderedTest, PlacesValueWhereOrderRequires)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertOrderedTest,
-    testing::Values(
-        InsertCase{"AscendingTieGoesAfterEqualValues", Order::loAscending, {1, 2, 2, 3}, 2, 3},
-        InsertCase{"AscendingSmallestGoesFirst", Order::loAscending, {1, 2, 2, 3}, 0, 0},
-        InsertCase{"AscendingLargestAppends", Order::loAscending, {1, 2, 2, 3}, 5, 4},
-        InsertCase{"AscendingEqualToLastAppends", Order::loAscending, {1, 2, 3}, 3, 3},
-        InsertCase{"AscendingIntoEmpty", Order::loAscending, {}, 7, 0},
-        InsertCase{"DescendingTieGoesAfterEqualValues", Order::loDescending, {3, 2, 2, 1}, 2, 3},
-        InsertCase{"DescendingLargestGoesFirst", Order::loDescending, {3, 2, 2, 1}, 4, 0},
-        InsertCase{"DescendingSmallestAppends", Order::loDescending, {3, 2, 2, 1}, 1, 4},
-        InsertCase{"NoneKeepsArrivalOrder", Order::loNone, {5, 1, 9}, 3, 3},
-        InsertCase{"NoneKeepsArrivalOrderForSmallValue", Order::loNone, {5, 1, 9}, -100, 3}),
+    testing::Values(InsertCase{"AscendingTieGoesAfterEqualValues", Order::loAscending, {1, 2, 2, 3}, 2, 3},
+                    InsertCase{"AscendingSmallestGoesFirst", Order::loAscending, {1, 2, 2, 3}, 0, 0},
+                    InsertCase{"AscendingLargestAppends", Order::loAscending, {1, 2, 2, 3}, 5, 4},
+                    InsertCase{"AscendingEqualToLastAppends", Order::loAscending, {1, 2, 3}, 3, 3},
+                    InsertCase{"AscendingIntoEmpty", Order::loAscending, {}, 7, 0},
+                    InsertCase{"DescendingTieGoesAfterEqualValues", Order::loDescending, {3, 2, 2, 1}, 2, 3},
+                    InsertCase{"DescendingLargestGoesFirst", Order::loDescending, {3, 2, 2, 1}, 4, 0},
+                    InsertCase{"DescendingSmallestAppends", Order::loDescending, {3, 2, 2, 1}, 1, 4},
+                    InsertCase{"NoneKeepsArrivalOrder", Order::loNone, {5, 1, 9}, 3, 3},
+                    InsertCase{"NoneKeepsArrivalOrderForSmallValue", Order::loNone, {5, 1, 9}, -100, 3}),
     [](const testing::TestParamInfo<InsertCase> &info) { return std::string(info.param.name); });
 
 TEST(ValueListOrder, SettingOrderKeepsItemsAndAppliesToLaterInsertions)
@@ -157,8 +155,7 @@ struct StatsCase
 };
 
 class ValueListStatsTest : public testing::TestWithParam<StatsCase>
-{
-};
+{};
 
 TEST_P(ValueListStatsTest, ReportsFigures)
 {
@@ -172,13 +169,12 @@ TEST_P(ValueListStatsTest, ReportsFigures)
     EXPECT_EQ(list.Spread(), c.spread);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ValueListStatsTest,
-    testing::Values(StatsCase{"Empty", {}, 0, 0, 0, 0, 0},
-                    StatsCase{"MixedSigns", {-2, 1}, -2, 1, -1, 3, 3},
-                    StatsCase{"Single", {4.5}, 4.5, 4.5, 4.5, 4.5, 0},
-                    StatsCase{"AllEqual", {7, 7, 7}, 7, 7, 21, 21, 0}),
-    [](const testing::TestParamInfo<StatsCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ValueListStatsTest,
+                         testing::Values(StatsCase{"Empty", {}, 0, 0, 0, 0, 0},
+                                         StatsCase{"MixedSigns", {-2, 1}, -2, 1, -1, 3, 3},
+                                         StatsCase{"Single", {4.5}, 4.5, 4.5, 4.5, 4.5, 0},
+                                         StatsCase{"AllEqual", {7, 7, 7}, 7, 7, 21, 21, 0}),
+                         [](const testing::TestParamInfo<StatsCase> &info) { return std::string(info.param.name); });
 
 TEST(ValueListStats, FollowInsertRemoveAndReset)
 {
