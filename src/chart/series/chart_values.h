@@ -14,8 +14,13 @@ inline constexpr int ValueCapacityStep = 1000;
 // Reset. Removing an item moves whichever side of it is shorter, so dropping the oldest
 // point leaves a free slot at the front instead of moving every later item; that room
 // is reclaimed in one move when the back of the block is full, before the block grows.
-// A feed that appends at the back and removes at the front therefore costs O(1)
-// amortised per point and never allocates once the block is large enough.
+//
+// What that costs: a rolling feed (append at the back, remove at the front) of n items in
+// a block of capacity c moves all n items once every c - n appends, so n / (c - n) moves
+// per point, amortised, and never allocates. For a day of seconds (86,401 items in a block
+// of 87,000) that is about 145 moved doubles per tick. While a list grows, each step of
+// 1000 copies the whole block: filling n points copies about n * n / 2000 items in all
+// (some 3.7 million for a day), spread over the day it takes to fill.
 class TChartValues
 {
 public:
