@@ -1,9 +1,9 @@
 // Construction, copying and the published properties of an axis.
 #include "chart/axes/chart_axis.h"
 
-#include "chart/axes/axis_exception.h"
 #include "chart/axes/chart_axes.h"
 #include "chart/canvas/property_copy.h"
+#include "chart/series/chart_exception.h"
 
 namespace kyr {
 

@@ -1,8 +1,8 @@
 #include "chart/render/custom_chart_legend.h"
 
 #include "chart/render/custom_chart.h"
-#include "chart/render/legend_exception.h"
 #include "chart/render/legend_text.h"
+#include "chart/series/chart_exception.h"
 
 #include "chart/series/chart_series.h"
 

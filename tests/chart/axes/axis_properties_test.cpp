@@ -2,9 +2,9 @@
 // range operations of zoom and scroll.
 #include "fake_axis_chart.h"
 
-#include "chart/axes/axis_exception.h"
 #include "chart/axes/axis_limits.h"
 #include "chart/axes/chart_depth_axis.h"
+#include "chart/series/chart_exception.h"
 
 #include <QMetaProperty>
 #include <gtest/gtest.h>

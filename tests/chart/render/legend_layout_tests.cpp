@@ -1,7 +1,7 @@
 #include "titles_legend_test_support.h"
 
 #include "chart/canvas/mul_div.h"
-#include "chart/render/legend_exception.h"
+#include "chart/series/chart_exception.h"
 
 #include <QMetaEnum>
 
