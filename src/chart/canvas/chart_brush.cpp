@@ -2,18 +2,14 @@
 
 namespace kyr {
 
-TChartBrush::TChartBrush(TChartRepaintTarget *owner) : TChartBrush(owner, clDefault, bsSolid)
+TChartBrush::TChartBrush(TChartRepaintTarget *owner) : TChartBrush(owner, TBrushDefaults{})
 {
 }
 
-TChartBrush::TChartBrush(TChartRepaintTarget *owner, TColor color, TBrushStyle style)
+TChartBrush::TChartBrush(TChartRepaintTarget *owner, const TBrushDefaults &defaults)
     : TChartStyleObject(owner)
-    , m_color(color)
-    , m_style(style)
-{
-}
-
-TChartZoomBrush::TChartZoomBrush(TChartRepaintTarget *owner) : TChartBrush(owner, clWhite, bsClear)
+    , m_color(defaults.Color)
+    , m_style(defaults.Style)
 {
 }
 

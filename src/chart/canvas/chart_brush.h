@@ -8,6 +8,13 @@
 
 namespace kyr {
 
+// The values a brush class starts with; the brush variants differ only in these.
+struct TBrushDefaults
+{
+    TColor Color = clDefault;
+    TBrushStyle Style = bsSolid;
+};
+
 // A fill style. Color clDefault takes the owner's colour. A non-null Image replaces the hatch and
 // fills with the picture as a repeating pattern.
 class TChartBrush : public TChartStyleObject
@@ -28,7 +35,7 @@ public:
     void SetImage(const QImage &value) { Change(m_image, value); }
 
 protected:
-    TChartBrush(TChartRepaintTarget *owner, TColor color, TBrushStyle style);
+    TChartBrush(TChartRepaintTarget *owner, const TBrushDefaults &defaults);
 
 private:
     TColor m_color;
@@ -36,12 +43,17 @@ private:
     QImage m_image;
 };
 
-// The inside of the zoom rectangle: not filled.
-class TChartZoomBrush : public TChartBrush
+// A brush that starts with `Defaults`.
+template <const TBrushDefaults &Defaults>
+class TChartBrushWith final : public TChartBrush
 {
-    Q_OBJECT
 public:
-    explicit TChartZoomBrush(TChartRepaintTarget *owner = nullptr);
+    explicit TChartBrushWith(TChartRepaintTarget *owner = nullptr) : TChartBrush(owner, Defaults) {}
 };
+
+inline constexpr TBrushDefaults ZoomBrushDefaults{.Color = clWhite, .Style = bsClear};
+
+// The inside of the zoom rectangle: not filled.
+using TChartZoomBrush = TChartBrushWith<ZoomBrushDefaults>;
 
 } // namespace kyr

@@ -46,13 +46,4 @@ void TCustomChartGradient::PaintGradient(TChartCanvas3D &canvas, const TRect &re
         canvas.RemoveClip();
 }
 
-TChartGradient::TChartGradient(TChartRepaintTarget *owner) : TCustomChartGradient(owner, TGradientDefaults{})
-{
-}
-
-TChartLegendGradient::TChartLegendGradient(TChartRepaintTarget *owner)
-    : TCustomChartGradient(owner, {.Direction = gdRightLeft, .StartColor = clSilver, .EndColor = clWhite})
-{
-}
-
 } // namespace kyr

@@ -54,19 +54,21 @@ private:
     bool m_visible = false;
 };
 
-class TChartGradient : public TCustomChartGradient
+// A gradient that starts with `Defaults`: the chart's gradients differ only there.
+template <const TGradientDefaults &Defaults>
+class TChartGradientWith final : public TCustomChartGradient
 {
-    Q_OBJECT
 public:
-    explicit TChartGradient(TChartRepaintTarget *owner = nullptr);
+    explicit TChartGradientWith(TChartRepaintTarget *owner = nullptr) : TCustomChartGradient(owner, Defaults) {}
 };
 
+inline constexpr TGradientDefaults PlainGradientDefaults{};
+inline constexpr TGradientDefaults LegendGradientDefaults{.Direction = gdRightLeft,
+                                                          .StartColor = clSilver,
+                                                          .EndColor = clWhite};
+
+using TChartGradient = TChartGradientWith<PlainGradientDefaults>;
 // The legend's background gradient: silver on the left to white on the right.
-class TChartLegendGradient : public TCustomChartGradient
-{
-    Q_OBJECT
-public:
-    explicit TChartLegendGradient(TChartRepaintTarget *owner = nullptr);
-};
+using TChartLegendGradient = TChartGradientWith<LegendGradientDefaults>;
 
 } // namespace kyr

@@ -15,28 +15,4 @@ TChartPen::TChartPen(TChartRepaintTarget *owner, const TPenDefaults &defaults)
 {
 }
 
-TChartHiddenPen::TChartHiddenPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Visible = false})
-{
-}
-
-TDottedGrayPen::TDottedGrayPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clGray, .Style = psDot})
-{
-}
-
-TDarkGrayPen::TDarkGrayPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clGray})
-{
-}
-
-TChartArrowPen::TChartArrowPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clWhite})
-{
-}
-
-TChartAxisPen::TChartAxisPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Width = 2})
-{
-}
-
-TChartZoomPen::TChartZoomPen(TChartRepaintTarget *owner) : TChartPen(owner, {.Color = clWhite})
-{
-}
-
 } // namespace kyr

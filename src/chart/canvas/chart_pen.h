@@ -59,52 +59,30 @@ private:
     TPenEndStyle m_endStyle = esRound;
 };
 
+// A pen that starts with `Defaults`: the chart's pen variants differ from a plain pen only there.
+template <const TPenDefaults &Defaults>
+class TChartPenWith final : public TChartPen
+{
+public:
+    explicit TChartPenWith(TChartRepaintTarget *owner = nullptr) : TChartPen(owner, Defaults) {}
+};
+
+inline constexpr TPenDefaults HiddenPenDefaults{.Visible = false};
+inline constexpr TPenDefaults DottedGrayPenDefaults{.Color = clGray, .Style = psDot};
+inline constexpr TPenDefaults DarkGrayPenDefaults{.Color = clGray};
+inline constexpr TPenDefaults WhitePenDefaults{.Color = clWhite};
+inline constexpr TPenDefaults AxisPenDefaults{.Width = 2};
+
 // Dividing lines, font outlines, minor grids: not visible until switched on.
-class TChartHiddenPen : public TChartPen
-{
-    Q_OBJECT
-public:
-    explicit TChartHiddenPen(TChartRepaintTarget *owner = nullptr);
-};
-
+using TChartHiddenPen = TChartPenWith<HiddenPenDefaults>;
 // Axis grids: gray dots.
-class TDottedGrayPen : public TChartPen
-{
-    Q_OBJECT
-public:
-    explicit TDottedGrayPen(TChartRepaintTarget *owner = nullptr);
-};
-
+using TDottedGrayPen = TChartPenWith<DottedGrayPenDefaults>;
 // Axis ticks.
-class TDarkGrayPen : public TChartPen
-{
-    Q_OBJECT
-public:
-    explicit TDarkGrayPen(TChartRepaintTarget *owner = nullptr);
-};
-
-// Arrows of series marks.
-class TChartArrowPen : public TChartPen
-{
-    Q_OBJECT
-public:
-    explicit TChartArrowPen(TChartRepaintTarget *owner = nullptr);
-};
-
+using TDarkGrayPen = TChartPenWith<DarkGrayPenDefaults>;
+// Arrows of series marks, and the zoom rectangle.
+using TChartArrowPen = TChartPenWith<WhitePenDefaults>;
+using TChartZoomPen = TChartPenWith<WhitePenDefaults>;
 // Axis lines, two pixels wide.
-class TChartAxisPen : public TChartPen
-{
-    Q_OBJECT
-public:
-    explicit TChartAxisPen(TChartRepaintTarget *owner = nullptr);
-};
-
-// The zoom rectangle.
-class TChartZoomPen : public TChartPen
-{
-    Q_OBJECT
-public:
-    explicit TChartZoomPen(TChartRepaintTarget *owner = nullptr);
-};
+using TChartAxisPen = TChartPenWith<AxisPenDefaults>;
 
 } // namespace kyr

@@ -21,7 +21,7 @@ class TChart final : public TCustomChart
     Q_PROPERTY(int MarginTop READ MarginTop WRITE SetMarginTop)
     Q_PROPERTY(int MarginRight READ MarginRight WRITE SetMarginRight)
     Q_PROPERTY(int MarginBottom READ MarginBottom WRITE SetMarginBottom)
-    Q_PROPERTY(kyr::TChartGradient *Gradient READ Gradient WRITE SetGradient)
+    Q_PROPERTY(kyr::TCustomChartGradient *Gradient READ Gradient WRITE SetGradient)
     Q_PROPERTY(QImage BackImage READ BackImage WRITE SetBackImage)
     Q_PROPERTY(kyr::render_enums::TChartBackImageMode BackImageMode READ BackImageMode WRITE SetBackImageMode)
     Q_PROPERTY(bool BackImageInside READ BackImageInside WRITE SetBackImageInside)

@@ -23,7 +23,7 @@ void TCustomChartPanelExtended::SetZoom(const TChartZoom *zoom)
         m_zoom->CopyFrom(*zoom);
 }
 
-void TCustomChartPanelExtended::SetGradient(const TChartGradient *gradient)
+void TCustomChartPanelExtended::SetGradient(const TCustomChartGradient *gradient)
 {
     if (gradient)
         m_gradient->CopyFrom(*gradient);

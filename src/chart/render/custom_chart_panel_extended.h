@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/canvas/chart_gradient.h"
 #include "chart/render/chart_zoom.h"
 #include "chart/render/custom_chart_panel.h"
 #include "chart/render/render_enums.h"
@@ -11,8 +12,6 @@
 
 namespace kyr {
 
-class TChartGradient;
-
 // A chart panel with a background gradient or picture, and the mouse zoom and panning settings.
 class TCustomChartPanelExtended : public TCustomChartPanel
 {
@@ -23,7 +22,7 @@ public:
     ~TCustomChartPanelExtended() override;
 
     TChartGradient *Gradient() const { return m_gradient.get(); }
-    void SetGradient(const TChartGradient *gradient);
+    void SetGradient(const TCustomChartGradient *gradient);
     QImage BackImage() const { return m_backImage; }
     // A null image removes the picture (and its transparent flag).
     void SetBackImage(const QImage &image);

@@ -13,8 +13,6 @@
 
 namespace kyr {
 
-class TChartArrowPen;
-
 // Where one mark was drawn: its box and the arrow from the point to the box.
 struct TSeriesMarkPosition
 {
