@@ -43,6 +43,15 @@ constexpr std::array<SystemColorRole, 25> SystemColorRoles{{
     {QPalette::Active, QPalette::ToolTipBase}, // clInfoBk
 }};
 
+// A colour read from or written to a property as a number converts like the integer it is.
+const bool ColorConvertersRegistered = [] {
+    QMetaType::registerConverter<TColor, int>([](TColor color) { return int(color); });
+    QMetaType::registerConverter<TColor, qlonglong>([](TColor color) { return qlonglong(std::int32_t(color)); });
+    QMetaType::registerConverter<int, TColor>([](int value) { return TColor(value); });
+    QMetaType::registerConverter<qlonglong, TColor>([](qlonglong value) { return TColor(std::int32_t(value)); });
+    return true;
+}();
+
 } // namespace
 
 TColor ColorToRGB(TColor color)

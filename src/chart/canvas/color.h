@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaType>
 
 #include <cstdint>
 
@@ -8,11 +9,25 @@ namespace kyr {
 
 // A colour value: 0x00BBGGRR (red in the low byte). Values with the top bit set are system colours
 // (0x80000000 | index), resolved through the application palette before drawing.
-using TColor = std::int32_t;
+//
+// A type of its own, laid out as the 32-bit value, so that the meta-object tells a colour property
+// from a number (the editor's colour buttons and the chart file rely on that); it converts to and
+// from std::int32_t, so colour arithmetic reads as before.
+class TColor
+{
+public:
+    constexpr TColor() = default;
+    constexpr TColor(std::int32_t value) : m_value(value) {}
+    constexpr operator std::int32_t() const { return m_value; }
+
+private:
+    std::int32_t m_value = 0;
+};
+static_assert(sizeof(TColor) == sizeof(std::int32_t));
 
 constexpr TColor SystemColor(int index)
 {
-    return TColor(0x80000000u | std::uint32_t(index));
+    return TColor(std::int32_t(0x80000000u | std::uint32_t(index)));
 }
 
 constexpr TColor clBlack = 0x000000;
@@ -98,3 +113,5 @@ QColor ToQColor(TColor color);
 TColor FromQColor(const QColor &color);
 
 } // namespace kyr
+
+Q_DECLARE_METATYPE(kyr::TColor)

@@ -93,6 +93,8 @@ QVariant Different(const QMetaProperty &property, const QVariant &value)
             if (enumeration.value(i) == value.toInt())
                 return QVariant(enumeration.value((i + 1) % enumeration.keyCount()));
     }
+    if (value.metaType() == QMetaType::fromType<TColor>())
+        return QVariant::fromValue(TColor(value.value<TColor>() + 7));
     switch (value.typeId()) {
     case QMetaType::Bool:
         return !value.toBool();
@@ -199,6 +201,8 @@ struct DefaultCase
     const char *ClassName;
     Factory Create;
     std::vector<std::pair<const char *, qint64>> Values;
+    // A variant that differs from its base only in its defaults shares the base's meta-object.
+    const char *MetaClassName = nullptr;
 };
 
 TEST(StyleDefaultsTest, EveryClassStartsWithItsDefaults)
@@ -213,14 +217,14 @@ TEST(StyleDefaultsTest, EveryClassStartsWithItsDefaults)
           {"Visible", 1},
           {"SmallDots", 0},
           {"EndStyle", esRound}}},
-        {"TChartHiddenPen", Make<TChartHiddenPen>(), {{"Visible", 0}, {"Color", clBlack}}},
-        {"TDottedGrayPen", Make<TDottedGrayPen>(), {{"Color", clGray}, {"Style", psDot}, {"Visible", 1}}},
-        {"TDarkGrayPen", Make<TDarkGrayPen>(), {{"Color", clGray}, {"Style", psSolid}}},
-        {"TChartArrowPen", Make<TChartArrowPen>(), {{"Color", clWhite}}},
-        {"TChartAxisPen", Make<TChartAxisPen>(), {{"Width", 2}, {"Color", clBlack}}},
-        {"TChartZoomPen", Make<TChartZoomPen>(), {{"Color", clWhite}, {"Width", 1}}},
+        {"TChartHiddenPen", Make<TChartHiddenPen>(), {{"Visible", 0}, {"Color", clBlack}}, "TChartPen"},
+        {"TDottedGrayPen", Make<TDottedGrayPen>(), {{"Color", clGray}, {"Style", psDot}, {"Visible", 1}}, "TChartPen"},
+        {"TDarkGrayPen", Make<TDarkGrayPen>(), {{"Color", clGray}, {"Style", psSolid}}, "TChartPen"},
+        {"TChartArrowPen", Make<TChartArrowPen>(), {{"Color", clWhite}}, "TChartPen"},
+        {"TChartAxisPen", Make<TChartAxisPen>(), {{"Width", 2}, {"Color", clBlack}}, "TChartPen"},
+        {"TChartZoomPen", Make<TChartZoomPen>(), {{"Color", clWhite}, {"Width", 1}}, "TChartPen"},
         {"TChartBrush", Make<TChartBrush>(), {{"Color", clDefault}, {"Style", bsSolid}}},
-        {"TChartZoomBrush", Make<TChartZoomBrush>(), {{"Color", clWhite}, {"Style", bsClear}}},
+        {"TChartZoomBrush", Make<TChartZoomBrush>(), {{"Color", clWhite}, {"Style", bsClear}}, "TChartBrush"},
         {"TChartShadow", Make<TChartShadow>(), {{"Color", clSilver}, {"HorizSize", 0}, {"VertSize", 0}}},
         {"TChartFont",
          Make<TChartFont>(),
@@ -231,10 +235,12 @@ TEST(StyleDefaultsTest, EveryClassStartsWithItsDefaults)
           {"StartColor", clWhite},
           {"EndColor", clYellow},
           {"MidColor", clNone},
-          {"Visible", 0}}},
+          {"Visible", 0}},
+         "TCustomChartGradient"},
         {"TChartLegendGradient",
          Make<TChartLegendGradient>(),
-         {{"Direction", gdRightLeft}, {"StartColor", clSilver}, {"EndColor", clWhite}, {"Visible", 0}}},
+         {{"Direction", gdRightLeft}, {"StartColor", clSilver}, {"EndColor", clWhite}, {"Visible", 0}},
+         "TCustomChartGradient"},
         {"TView3DOptions",
          Make<TView3DOptions>(),
          {{"Elevation", 345},
@@ -262,7 +268,8 @@ TEST(StyleDefaultsTest, EveryClassStartsWithItsDefaults)
     };
     for (const DefaultCase &c : cases) {
         const auto object = c.Create(nullptr);
-        EXPECT_STREQ(object->metaObject()->className() + 5, c.ClassName); // after "kyr::"
+        EXPECT_STREQ(object->metaObject()->className() + 5,
+                     c.MetaClassName ? c.MetaClassName : c.ClassName); // after "kyr::"
         for (const auto &[name, expected] : c.Values) {
             const QVariant value = object->property(name);
             ASSERT_TRUE(value.isValid()) << c.ClassName << "." << name;
@@ -287,6 +294,19 @@ TEST(GradientTest, MiddleColourExistsOnlyWhileSetToAColour)
     EXPECT_EQ(gradient.MidColor(), clNone);
 }
 
+TEST(ColorPropertyTest, ColorsAreATypeOfTheirOwnThatConvertsLikeTheirNumber)
+{
+    TChartPen pen;
+    const QMetaObject &meta = *pen.metaObject();
+    EXPECT_EQ(meta.property(meta.indexOfProperty("Color")).metaType(), QMetaType::fromType<TColor>());
+    EXPECT_EQ(meta.property(meta.indexOfProperty("Width")).metaType(), QMetaType::fromType<int>());
+
+    pen.SetColor(SystemColor(15));
+    EXPECT_EQ(pen.property("Color").toInt(), std::int32_t(0x8000000F)) << "the same 32 bits";
+    ASSERT_TRUE(pen.setProperty("Color", QVariant(0x00FF00)));
+    EXPECT_EQ(pen.Color(), clLime);
+}
+
 TEST(ShapeTest, TransparencyStaysWithinZeroToHundred)
 {
     TChartCustomShape shape;
@@ -300,7 +320,7 @@ TEST(ShapeTest, DerivedShapesChooseTheirGradientClassAndOwnIt)
 {
     RepaintCounter chart;
     TChartCustomShape shape(&chart, std::make_unique<TChartLegendGradient>());
-    EXPECT_TRUE(qobject_cast<TChartLegendGradient *>(shape.Gradient()));
+    EXPECT_TRUE(dynamic_cast<TChartLegendGradient *>(shape.Gradient()));
     shape.Gradient()->SetVisible(true);
     EXPECT_EQ(chart.Count, 1);
 }
