@@ -96,6 +96,8 @@ public:
     TColor BackgroundColor() const override { return m_backgroundColor; }
     TBackgroundMode BackgroundMode() const override { return m_backgroundMode; }
     QPainter *SurfaceHandle() const override { return m_painter; }
+    // Whether the canvas is bound to a surface (a picture is being drawn, or the kept one is open).
+    bool HasSurface() const { return m_painter != nullptr; }
     bool Monochrome() const override { return m_monochrome; }
     int TextAlignment() const override { return m_textAlignment; }
     bool Buffered() const override { return m_buffered; }

@@ -8,9 +8,6 @@
 #include "chart/series/chart_series.h"
 #include "chart/series/series_marks.h"
 
-#include <QPainter>
-#include <QPrinter>
-
 #include <algorithm>
 
 namespace kyr {
@@ -84,7 +81,7 @@ TChartCanvas3D &TCustomAxisPanel::Canvas() const
     TChartCanvas3D &canvas = TCustomChartPanel::Canvas();
     // Repaint requests are off while a picture is drawn; outside one, a bound surface is the
     // kept picture. The repaint leaves the picture as it is and only copies it.
-    if (AutoInvalidate() && !PrintInProgress() && canvas.SurfaceHandle())
+    if (AutoInvalidate() && !PrintInProgress() && canvas.HasSurface())
         const_cast<TCustomAxisPanel *>(this)->update();
     return canvas;
 }
@@ -303,43 +300,6 @@ void TCustomAxisPanel::DrawSeries(TChartSeries &series)
         series.DrawPointMarks();
     }
     series.FireAfterDrawValues();
-}
-
-// ---------------------------------------------------------------- printing
-
-void TCustomAxisPanel::PrintPages(int firstPage, int lastPage)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    PrintPages(printer, firstPage, lastPage);
-}
-
-void TCustomAxisPanel::PrintPages(QPrinter &printer, int firstPage, int lastPage)
-{
-    if (!objectName().isEmpty())
-        printer.setDocName(objectName());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw ChartException(QStringLiteral("The printer could not start the print job"));
-    const int last = lastPage == 0 ? PageCount() : lastPage;
-    const int first = firstPage == 0 ? 1 : firstPage;
-    const int shownPage = m_page;
-    try {
-        const TRect pageRect = ComputePrintRect(printer);
-        for (int page = first; page <= last; ++page) {
-            SetPage(page);
-            DrawToScaledCanvas(painter, pageRect);
-            if (page != last)
-                printer.newPage();
-        }
-    } catch (...) {
-        SetPage(shownPage);
-        printer.abort();
-        if (printer.printerState() == QPrinter::Active)
-            painter.end();
-        throw;
-    }
-    SetPage(shownPage);
-    painter.end();
 }
 
 } // namespace kyr

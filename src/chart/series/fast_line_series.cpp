@@ -2,7 +2,7 @@
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
-#include "chart/series/column_line_renderer.h"
+#include "chart/canvas/line_batch.h"
 #include "chart/series/column_search.h"
 #include "chart/series/ordered_pixel_axis.h"
 #include "chart/series/segment_hit.h"
@@ -13,38 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace kyr {
-namespace {
-
-// Lines straight onto the canvas, flat or at one depth of a 3D chart.
-class TCanvasLineSink
-{
-public:
-    TCanvasLineSink(TChartCanvas3D &canvas, int z) : m_canvas(canvas), m_z(z) {}
-
-    void MoveTo(int x, int y)
-    {
-        if (m_canvas.Is3D())
-            m_canvas.PenMoveToAtDepth(x, y, m_z);
-        else
-            m_canvas.PenMoveTo(x, y);
-    }
-    void LineTo(int x, int y)
-    {
-        if (m_canvas.Is3D())
-            m_canvas.PenLineToAtDepth(x, y, m_z);
-        else
-            m_canvas.PenLineTo(x, y);
-    }
-    void Finish() {}
-
-private:
-    TChartCanvas3D &m_canvas;
-    int m_z;
-};
-
-} // namespace
 
 TFastLineSeries::TFastLineSeries(QObject *parent) : TCustomLineSeries(parent)
 {
@@ -176,18 +147,15 @@ void TFastLineSeries::DrawVisiblePoints()
     if (VisibleFirst() < 0 || !ResolvedHorizAxis() || !ResolvedVertAxis())
         return;
     PrepareLinePen();
-    TChartCanvas3D &canvas = ParentChart()->Canvas();
-    if (const auto kind = TColumnLineRenderer::KindFor(*LinePen(), canvas)) {
-        TColumnLineRenderer renderer(canvas, *kind);
-        if (PointsComeInColumns())
-            WalkColumns(renderer);
-        else
-            WalkVisiblePoints(renderer);
-        canvas.SetBrushStyle(bsClear);
-    } else {
-        TCanvasLineSink sink(canvas, MiddleZ());
-        WalkVisiblePoints(sink);
-    }
+    DrawLineBatch(ParentChart()->Canvas(), *LinePen(), MiddleZ(), [this](auto &line) {
+        if constexpr (std::remove_reference_t<decltype(line)>::ReducesColumns) {
+            if (PointsComeInColumns()) {
+                WalkColumns(line);
+                return;
+            }
+        }
+        WalkVisiblePoints(line);
+    });
 }
 
 void TFastLineSeries::DrawPoint(int index)
@@ -196,7 +164,7 @@ void TFastLineSeries::DrawPoint(int index)
     const int y = PixelY(index);
     if (!TakePoint(x, y))
         return;
-    TCanvasLineSink(ParentChart()->Canvas(), MiddleZ()).LineTo(x, y);
+    TSegmentLine(ParentChart()->Canvas(), MiddleZ()).LineTo(x, y);
 }
 
 void TFastLineSeries::PointAdded(int index)
@@ -213,7 +181,7 @@ void TFastLineSeries::PointAdded(int index)
     canvas.UsePen(*LinePen());
     canvas.ClipToRect(chart->PlotArea());
     const int from = index > 0 ? index - 1 : 0;
-    TCanvasLineSink(canvas, MiddleZ()).MoveTo(PixelX(from), PixelY(from));
+    TSegmentLine(canvas, MiddleZ()).MoveTo(PixelX(from), PixelY(from));
     DrawPoint(index);
     // The canvas gathers lines until something else is drawn; this hands the segment over now.
     canvas.PenMoveTo(canvas.PenPosition().x(), canvas.PenPosition().y());

@@ -2,7 +2,7 @@
 // for pixel, the pictures of every segment drawn on its own.
 #include "support/line_image.h"
 
-#include "chart/series/column_line_renderer.h"
+#include "chart/canvas/column_line_renderer.h"
 #include "chart/series/fast_line_series.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "chart/series/column_line_renderer.h"
+#include "chart/canvas/column_line_renderer.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"

@@ -20,6 +20,9 @@ class TChartPen;
 class TColumnLineRenderer
 {
 public:
+    // Points may also be handed a pixel column at a time (AddColumnPoints).
+    static constexpr bool ReducesColumns = true;
+
     enum class TLineKind { Thin, TwoPixelRound };
 
     // The kind of line the canvas draws with `pen` (already on the canvas), or none when

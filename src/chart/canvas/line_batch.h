@@ -1,0 +1,33 @@
+#pragma once
+
+#include "chart/canvas/canvas_enums.h"
+#include "chart/canvas/chart_canvas_3d.h"
+#include "chart/canvas/column_line_renderer.h"
+#include "chart/canvas/segment_line.h"
+
+namespace kyr {
+
+class TChartPen;
+
+// Draws a line that `walk` hands over point by point, with the pen already on the canvas, at depth
+// z in 3D. The canvas picks how: on a surface whose pixels it can address and with a pen that
+// allows it, each pixel column's points become one vertical span (TColumnLineRenderer, the same
+// pixels in a few calls per column); otherwise every segment is drawn (TSegmentLine).
+//
+// `walk` is called once with the chosen line, a TColumnLineRenderer or a TSegmentLine; both offer
+// MoveTo, LineTo and Finish, and a static ReducesColumns that tells whether points may also be handed
+// a column at a time (AddColumnPoints). Being a template, the choice costs nothing per point.
+template <typename Walk>
+void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&walk)
+{
+    if (const auto kind = TColumnLineRenderer::KindFor(pen, canvas)) {
+        TColumnLineRenderer renderer(canvas, *kind);
+        walk(renderer);
+        canvas.SetBrushStyle(bsClear);
+    } else {
+        TSegmentLine line(canvas, z);
+        walk(line);
+    }
+}
+
+} // namespace kyr
