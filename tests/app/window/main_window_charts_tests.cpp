@@ -130,15 +130,8 @@ TEST_F(MainWindowChartsTest, PollTickFeedsTheChartsOfEnabledMonitorsAndASaveRese
     sim::test::RunningSimulator simulator(
         sim::test::constantMonitors({sim::FaultMode::Normal, sim::FaultMode::Absent}));
     ASSERT_FALSE(simulator.startError());
-    Devices devices = QuietDevices(); // chart units: mCi/m³, Ci/m³, kCi/m³, Ci/m³
-    for (int number = 1; number <= 2; ++number) {
-        const sim::Endpoint &monitor = simulator.monitor(number);
-        devices.Device(number).Enabled = 1;
-        devices.Device(number).IPAddress.SetText(monitor.address.toString() + u':' + QString::number(monitor.port));
-    }
-    WriteSettings(devices);
-    TfrmMain &window = OpenWindow();
-    Find<QTimer>(QStringLiteral("GetTimer")).stop(); // the test ticks by itself
+    // Chart units: mCi/m³, Ci/m³, kCi/m³, Ci/m³.
+    TfrmMain &window = OpenWindowPolling(simulator, 2);
     m_clock.Set(2026, 3, 7, 13, 5, 9);
 
     EXPECT_EQ(Chart("ctActKyr1").LeftAxis()->Title()->Caption(), QStringLiteral("Activity (mCi/m³)"));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace kyr::test {
 
@@ -50,6 +51,20 @@ TfrmMain &MainWindowTest::OpenWindow()
 {
     m_window = std::make_unique<TfrmMain>(BasePath(), m_clock, FormatSettings::Posix());
     return *m_window;
+}
+
+TfrmMain &MainWindowTest::OpenWindowPolling(const sim::test::RunningSimulator &simulator, int count)
+{
+    Devices devices = QuietDevices();
+    for (int number = 1; number <= count; ++number) {
+        const sim::Endpoint &monitor = simulator.monitor(number);
+        devices.Device(number).Enabled = 1;
+        devices.Device(number).IPAddress.SetText(monitor.address.toString() + u':' + QString::number(monitor.port));
+    }
+    WriteSettings(devices);
+    TfrmMain &window = OpenWindow();
+    Find<QTimer>(QStringLiteral("GetTimer")).stop();
+    return window;
 }
 
 } // namespace kyr::test

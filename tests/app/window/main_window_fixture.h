@@ -3,6 +3,7 @@
 #include "app/monitor/devices.h"
 #include "app/window/main_window.h"
 #include "support/fake_clock.h"
+#include "support/running_simulator.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -31,6 +32,10 @@ protected:
     void WriteSettingsBytes(const QByteArray &bytes);
 
     TfrmMain &OpenWindow();
+    // Opens the window with monitors 1 to `count` enabled and pointed at the simulator's monitors
+    // of the same numbers (the others as QuietDevices), and its poll timer stopped: the test ticks
+    // by itself.
+    TfrmMain &OpenWindowPolling(const sim::test::RunningSimulator &simulator, int count);
     TfrmMain &Window() { return *m_window; }
 
     template <typename Control = QWidget>

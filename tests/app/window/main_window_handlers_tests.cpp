@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 namespace kyr {
 namespace {
@@ -42,15 +41,7 @@ TEST_F(MainWindowTest, PollTickShowsTheRepliesAndTakesTheReadingsFromTheBoxes)
     sim::test::RunningSimulator simulator(
         sim::test::constantMonitors({FaultMode::Normal, FaultMode::Absent, FaultMode::NotFound}));
     ASSERT_FALSE(simulator.startError());
-    Devices devices = QuietDevices();
-    for (int number = 1; number <= 3; ++number) {
-        const sim::Endpoint &monitor = simulator.monitor(number);
-        devices.Device(number).Enabled = 1;
-        devices.Device(number).IPAddress.SetText(monitor.address.toString() + u':' + QString::number(monitor.port));
-    }
-    WriteSettings(devices);
-    TfrmMain &window = OpenWindow();
-    Find<QTimer>(QStringLiteral("GetTimer")).stop(); // the test ticks by itself
+    TfrmMain &window = OpenWindowPolling(simulator, 3);
 
     window.GetTimerTimer();
 

@@ -1,12 +1,20 @@
-#include "titles_legend_test_support.h"
+#include "app/window/monitor_charts.h"
+#include "chart/canvas/color.h"
+#include "chart/render/chart.h"
+#include "chart/series/chart_series.h"
+#include "chart/series/chart_series_list.h"
 
-#include "chart/canvas/chart_pen.h"
-#include "chart/series/fast_line_series.h"
+#include <gtest/gtest.h>
 
 namespace kyr::test {
 namespace {
 
-// Charts set up as the monitor program's: a bold black title, a series legend above the plot,
+TColor PixelColor(const QImage &image, int x, int y)
+{
+    return FromQColor(image.pixelColor(x, y));
+}
+
+// The window's charts in their designed look: a bold black title, a series legend above the plot,
 // fast lines two pixels wide, and the back wall's frame around the plot.
 class MonitorChartLookTest : public testing::Test
 {
@@ -14,25 +22,16 @@ protected:
     void SetUp() override
     {
         chart.resize(1121, 569);
-        chart.SetView3D(false);
-        chart.SetBevelOuter(bvNone);
-        chart.Title()->Font()->SetColor(clBlack);
-        chart.Title()->Font()->SetSize(16);
-        chart.Title()->Font()->SetStyle(fsBold);
-        chart.Legend()->SetAlignment(laTop);
-        chart.Legend()->SetLegendStyle(lsSeries);
+        ApplyMonitorChartLook(chart);
         chart.OnBeforeDrawChart = [this](TCustomAxisPanel &sender) { start = sender.PlotArea(); };
     }
 
-    void AddLine(const char *title, TColor color)
+    // A hundred seconds of readings in each line.
+    void FillLines()
     {
-        auto *series = new TFastLineSeries;
-        series->SetParentChart(&chart);
-        series->SetTitle(QString::fromLatin1(title));
-        series->LinePen()->SetWidth(2);
-        series->SetSeriesColor(color);
-        for (int i = 0; i < 100; ++i)
-            series->AddPoint(45000 + i / 86400.0, 1 + (i % 7) / 10.0);
+        for (int line = 0; line < chart.SeriesList().Count(); ++line)
+            for (int i = 0; i < 100; ++i)
+                chart.SeriesList().At(line)->AddPoint(45000 + i / 86400.0, 1 + (i % 7) / 10.0);
     }
 
     TChart chart;
@@ -41,11 +40,10 @@ protected:
 
 TEST_F(MonitorChartLookTest, VoltageChartShowsFourItemsBelowItsTitle)
 {
-    chart.Title()->SetText({QStringLiteral("Kyr Voltage")});
+    DesignVoltageChart(chart);
+    FillLines();
     const TColor colors[] = {clRed, clLime, 64, clBlue};
     const char *titles[] = {"Kyr1", "Kyr2", "Kyr3", "Kyr4"};
-    for (int i = 0; i < 4; ++i)
-        AddLine(titles[i], colors[i]);
     const QImage picture = chart.RenderToBitmap(clWhite, chart.GetPanelRect());
 
     const TChartLegend &legend = *chart.Legend();
@@ -76,8 +74,8 @@ TEST_F(MonitorChartLookTest, VoltageChartShowsFourItemsBelowItsTitle)
 TEST_F(MonitorChartLookTest, ActivityChartShowsItsOneSeries)
 {
     chart.resize(1113, 553);
-    chart.Title()->SetText({QStringLiteral("Tritium Activity - Kyr2")});
-    AddLine("Kyr2", clRed);
+    DesignActivityChart(chart, 2);
+    FillLines();
     chart.RenderToBitmap(clWhite, chart.GetPanelRect());
     EXPECT_EQ(chart.Legend()->ItemCount(), 1);
     EXPECT_EQ(chart.Legend()->LegendText(0), QStringLiteral("Kyr2"));
