@@ -1,5 +1,7 @@
 // The voltage chart drawn by Qt Charts for comparison: line series against a date-time axis, with
-// the same pens, title and legend, rendered into an image of the chart's size.
+// the same pens, title and legend. A frame of the voltage chart is its view's paint into an image
+// (render()), as a window paints it. The view stays hidden so that the paints measured are the only
+// ones. The activity charts only take their points, like hidden pages of a window.
 #include "voltage_readings.h"
 
 #include <QChart>
@@ -8,7 +10,6 @@
 #include <QDateTimeAxis>
 #include <QImage>
 #include <QLineSeries>
-#include <QPainter>
 #include <QValueAxis>
 #include <benchmark/benchmark.h>
 
@@ -26,11 +27,13 @@ qint64 EpochMilliseconds(long second)
     return start + qint64(second) * 1000;
 }
 
-// One chart of lines in the scene of its view, laid out at the chart's size.
+// One chart of lines in its view, laid out at the chart's size.
 class LineChart
 {
 public:
-    LineChart(const QString &title, const QString &axisTitle, double maximum, int lines)
+    LineChart(const std::vector<LineReadings> &readings, const QString &title, const QString &axisTitle, double maximum,
+              int lines)
+        : m_lines(readings)
     {
         auto *chart = new QChart; // owned by the view
         chart->setTitle(title);
@@ -48,7 +51,7 @@ public:
             series->setPen(QPen(colors[std::size_t(line)], 2));
             QList<QPointF> points(PointsPerLine);
             for (long second = 0; second < PointsPerLine; ++second)
-                points[second] = QPointF(EpochMilliseconds(second), Lines()[std::size_t(line)].At(second));
+                points[second] = QPointF(EpochMilliseconds(second), m_lines[std::size_t(line)].At(second));
             series->replace(points);
             chart->addSeries(series);
             series->attachAxis(m_time);
@@ -57,28 +60,24 @@ public:
         }
         MoveTimeAxis(PointsPerLine - 1);
         m_view.setChart(chart);
-        // What the view does when a shown window resizes it.
-        m_view.scene()->setSceneRect(0, 0, ChartWidth, ChartHeight);
-        chart->resize(ChartWidth, ChartHeight);
-        QApplication::processEvents(); // the chart lays itself out
+        m_view.resize(ChartWidth, ChartHeight);
     }
 
     // A second later: a point more and the oldest gone; the lines show readings from `firstLine` on.
+    // The new points replace the old ones in one call, the fast way Qt Charts offers for this.
     void Step(long second, int firstLine)
     {
         for (std::size_t i = 0; i < m_series.size(); ++i) {
-            m_series[i]->remove(0);
-            m_series[i]->append(EpochMilliseconds(second), Lines()[std::size_t(firstLine) + i].At(second));
+            QList<QPointF> points = m_series[i]->points();
+            points.removeFirst();
+            points.append(QPointF(EpochMilliseconds(second), m_lines[std::size_t(firstLine) + i].At(second)));
+            m_series[i]->replace(points);
         }
         MoveTimeAxis(second);
     }
 
-    void Render(QImage &image)
-    {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        m_view.scene()->render(&painter, image.rect(), image.rect());
-    }
+    // The widget's paint (QGraphicsView::render would draw the scene without the view's paint).
+    void Render(QImage &image) { m_view.QWidget::render(&image, QPoint(), QRegion(), QWidget::DrawChildren); }
 
 private:
     void MoveTimeAxis(long last)
@@ -87,6 +86,7 @@ private:
                          QDateTime::fromMSecsSinceEpoch(EpochMilliseconds(last), Qt::UTC));
     }
 
+    const std::vector<LineReadings> &m_lines;
     QChartView m_view;
     QDateTimeAxis *m_time = new QDateTimeAxis; // owned by the chart
     QValueAxis *m_values = new QValueAxis;
@@ -96,11 +96,17 @@ private:
 class QtCharts
 {
 public:
-    QtCharts() : m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
+    explicit QtCharts(ReadingKind kind)
+        : m_voltage(Lines(kind), QStringLiteral("Kyr Voltage"), QStringLiteral("Voltage (V)"), 2.5, LineCount)
+        , m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
     {
         for (int line = 0; line < LineCount; ++line)
-            m_activity[std::size_t(line)] = std::make_unique<LineChart>(QStringLiteral("Tritium Activity"),
+            m_activity[std::size_t(line)] = std::make_unique<LineChart>(Lines(kind), QStringLiteral("Tritium Activity"),
                                                                         QStringLiteral("Activity (mCi/m³)"), 5, 1);
+        // The first paint delivers the resize a window would: the view sizes its chart, which
+        // then lays itself out.
+        Repaint();
+        QApplication::processEvents();
     }
 
     void Repaint() { m_voltage.Render(m_image); }
@@ -119,32 +125,37 @@ public:
 
 private:
     ApplicationReady m_application;
+    LineChart m_voltage;
     QImage m_image;
-    LineChart m_voltage{QStringLiteral("Kyr Voltage"), QStringLiteral("Voltage (V)"), 2.5, LineCount};
     std::array<std::unique_ptr<LineChart>, LineCount> m_activity;
     long m_next = PointsPerLine;
 };
 
 void BM_QtCharts_FullRepaint(benchmark::State &state)
 {
-    QtCharts charts;
+    const ReadingKind kind = ReadingKindOf(state, 0);
+    QtCharts charts(kind);
     for (auto _ : state) {
         charts.Repaint();
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
-    SavePicture(charts.Image(), QStringLiteral("QtCharts_FullRepaint.png"));
+    ReportPeakMemory(state);
+    SavePicture(charts.Image(), QStringLiteral("QtCharts_FullRepaint_%1.png").arg(ReadingKindName(kind)));
 }
-BENCHMARK(BM_QtCharts_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtCharts_FullRepaint)->Apply(BothReadingKinds)->Unit(benchmark::kMillisecond);
 
 void BM_QtCharts_Tick(benchmark::State &state)
 {
-    QtCharts charts;
+    const ReadingKind kind = ReadingKindOf(state, 0);
+    QtCharts charts(kind);
     for (auto _ : state) {
         charts.Tick();
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
+    ReportPeakMemory(state);
+    SavePicture(charts.Image(), QStringLiteral("QtCharts_Tick_%1.png").arg(ReadingKindName(kind)));
 }
-BENCHMARK(BM_QtCharts_Tick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtCharts_Tick)->Apply(BothReadingKinds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kyr::bench

@@ -31,7 +31,9 @@ public:
 class MonitorCharts
 {
 public:
-    MonitorCharts() : m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
+    explicit MonitorCharts(ReadingKind kind)
+        : m_lines(Lines(kind))
+        , m_image(ChartWidth, ChartHeight, QImage::Format_RGB32)
     {
         m_voltage.resize(ChartWidth, ChartHeight);
         ApplyMonitorChartLook(m_voltage);
@@ -65,7 +67,7 @@ public:
     {
         m_clock.now = FirstDay + double(m_next) * OneSecond;
         for (int n = 1; n <= Devices::Count; ++n) {
-            const double reading = Lines()[std::size_t(n - 1)].At(m_next);
+            const double reading = m_lines[std::size_t(n - 1)].At(m_next);
             m_devices.Device(n).Voltage = reading;
             m_devices.Device(n).Activity = reading * 0.001;
         }
@@ -77,15 +79,16 @@ public:
     const QImage &Image() const { return m_image; }
 
 private:
-    static void Fill(TChartSeries &line, int readings)
+    void Fill(TChartSeries &line, int readings) const
     {
         line.BeginBatch();
         for (long second = 0; second < PointsPerLine; ++second)
-            line.AddPoint(FirstDay + double(second) * OneSecond, Lines()[std::size_t(readings)].At(second));
+            line.AddPoint(FirstDay + double(second) * OneSecond, m_lines[std::size_t(readings)].At(second));
         line.EndBatch();
     }
 
     ApplicationReady m_application;
+    const std::vector<LineReadings> &m_lines;
     QImage m_image;
     TChart m_voltage;
     std::array<std::unique_ptr<TChart>, Devices::Count> m_activity;
@@ -97,24 +100,29 @@ private:
 
 void BM_KyrGraph_FullRepaint(benchmark::State &state)
 {
-    MonitorCharts charts;
+    const ReadingKind kind = ReadingKindOf(state, 0);
+    MonitorCharts charts(kind);
     for (auto _ : state) {
         charts.Repaint();
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
-    SavePicture(charts.Image(), QStringLiteral("KyrGraph_FullRepaint.png"));
+    ReportPeakMemory(state);
+    SavePicture(charts.Image(), QStringLiteral("KyrGraph_FullRepaint_%1.png").arg(ReadingKindName(kind)));
 }
-BENCHMARK(BM_KyrGraph_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KyrGraph_FullRepaint)->Apply(BothReadingKinds)->Unit(benchmark::kMillisecond);
 
 void BM_KyrGraph_Tick(benchmark::State &state)
 {
-    MonitorCharts charts;
+    const ReadingKind kind = ReadingKindOf(state, 0);
+    MonitorCharts charts(kind);
     for (auto _ : state) {
         charts.Tick();
         benchmark::DoNotOptimize(charts.Image().constBits());
     }
+    ReportPeakMemory(state);
+    SavePicture(charts.Image(), QStringLiteral("KyrGraph_Tick_%1.png").arg(ReadingKindName(kind)));
 }
-BENCHMARK(BM_KyrGraph_Tick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KyrGraph_Tick)->Apply(BothReadingKinds)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kyr::bench

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <vector>
 
@@ -19,22 +21,39 @@ inline constexpr int PointsPerLine = 86401;
 inline constexpr double FirstDay = 46088.0;
 inline constexpr double OneSecond = 1.0 / 86400;
 
-// Noisy readings that tell the lines apart: a slow drift around a level of their own. The same
-// second of the same line always gives the same reading.
-class NoisyReadings
+// Noisy readings fill every pixel column with a tall run of points; smooth ones give short runs,
+// which is where a library that draws every segment and one that reduces columns differ least.
+enum ReadingKind { Noisy = 0, Smooth = 1 };
+
+// One line of readings around a level of its own, so that the lines stand apart. Noisy: a slow
+// drift with random noise (as a monitor in a busy room gives). Smooth: a slow sine with a small
+// ripple. The same second of the same line always gives the same reading.
+class LineReadings
 {
 public:
-    explicit NoisyReadings(int line);
+    LineReadings(ReadingKind kind, int line);
 
     double At(long second) const;
 
 private:
+    ReadingKind m_kind;
     int m_line;
-    std::vector<float> m_noise; // repeats after its length, which no line reaches in a run
+    std::vector<float> m_noise; // noisy lines only; repeats after its length, which no line reaches in a run
 };
 
 // The readings of the four lines.
-const std::vector<NoisyReadings> &Lines();
+const std::vector<LineReadings> &Lines(ReadingKind kind);
+
+// Every benchmark of the charts runs once per kind of readings; the argument says which and the
+// label names it. Their CPU time is the whole process's, as Qt may hand work to other threads.
+void BothReadingKinds(benchmark::internal::Benchmark *benchmark);
+ReadingKind ReadingKindOf(benchmark::State &state, int argument);
+QString ReadingKindName(ReadingKind kind);
+
+// Reports the peak resident memory of the whole process so far, as the counter "peak_MiB". It
+// tells one chart library's memory only when the benchmark runs alone in its process (see
+// peak_memory.sh).
+void ReportPeakMemory(benchmark::State &state);
 
 // The widget application every chart needs, on the offscreen platform.
 void EnsureApplication();
