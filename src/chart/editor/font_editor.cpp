@@ -55,14 +55,8 @@ TFontEditor::TFontEditor(QWidget *parent)
     m_sample->setAutoFillBackground(true);
 
     auto *layout = new QGridLayout(this);
-    const auto addLabelled = [this](QGridLayout *grid, int row, int column, const QString &caption, QWidget *control) {
-        auto *label = new QLabel(caption, this);
-        label->setBuddy(control);
-        grid->addWidget(label, row, column);
-        grid->addWidget(control, row, column + 1);
-    };
-    addLabelled(layout, 0, 0, QStringLiteral("&Font:"), m_name);
-    addLabelled(layout, 1, 0, QStringLiteral("&Size:"), m_size);
+    AddLabelledField(*layout, 0, 0, QStringLiteral("&Font:"), m_name);
+    AddLabelledField(*layout, 1, 0, QStringLiteral("&Size:"), m_size);
 
     const std::pair<const char *, TFontStyle> styles[]
         = {{"&Bold", fsBold}, {"&Italic", fsItalic}, {"&Underline", fsUnderline}, {"Stri&ke Out", fsStrikeOut}};
@@ -75,7 +69,7 @@ TFontEditor::TFontEditor(QWidget *parent)
         connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { SetStyleBit(bit, on); });
     }
     layout->addLayout(styleRow, 2, 0, 1, 2);
-    addLabelled(layout, 3, 0, QStringLiteral("Inter-c&har Size:"), m_interCharSize);
+    AddLabelledField(*layout, 3, 0, QStringLiteral("Inter-c&har Size:"), m_interCharSize);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(m_color);
     buttonRow->addWidget(m_outline);
@@ -85,8 +79,8 @@ TFontEditor::TFontEditor(QWidget *parent)
     auto *shadow = new QGroupBox(QStringLiteral("Shadow"), this);
     auto *shadowLayout = new QGridLayout(shadow);
     shadowLayout->addWidget(m_shadowColor, 0, 0, 1, 2, Qt::AlignLeft);
-    addLabelled(shadowLayout, 1, 0, QStringLiteral("Hori&z. Size:"), m_shadowHorizSize);
-    addLabelled(shadowLayout, 2, 0, QStringLiteral("&Vert. Size:"), m_shadowVertSize);
+    AddLabelledField(*shadowLayout, 1, 0, QStringLiteral("Hori&z. Size:"), m_shadowHorizSize);
+    AddLabelledField(*shadowLayout, 2, 0, QStringLiteral("&Vert. Size:"), m_shadowVertSize);
     layout->addWidget(shadow, 5, 0, 1, 2);
     layout->addWidget(m_sample, 6, 0, 1, 2);
 

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -50,10 +49,7 @@ TGradientEditor::TGradientEditor(QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_visible, 0, 0, 1, 2);
-    auto *directionLabel = new QLabel(QStringLiteral("&Direction:"), this);
-    directionLabel->setBuddy(m_direction);
-    layout->addWidget(directionLabel, 1, 0);
-    layout->addWidget(m_direction, 1, 1);
+    AddLabelledField(*layout, 1, 0, QStringLiteral("&Direction:"), m_direction);
     layout->addWidget(m_start, 2, 0);
     layout->addWidget(m_swap, 2, 1, Qt::AlignLeft);
     layout->addWidget(m_middle, 3, 0);

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -51,15 +50,9 @@ TPenEditor::TPenEditor(QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_visible, 0, 0, 1, 2);
-    const auto addRow = [this, layout](int row, const QString &caption, QWidget *control) {
-        auto *label = new QLabel(caption, this);
-        label->setBuddy(control);
-        layout->addWidget(label, row, 0);
-        layout->addWidget(control, row, 1);
-    };
-    addRow(1, QStringLiteral("&Width:"), m_width);
-    addRow(2, QStringLiteral("&Style:"), m_style);
-    addRow(3, QStringLiteral("&End Style:"), m_endStyle);
+    AddLabelledField(*layout, 1, 0, QStringLiteral("&Width:"), m_width);
+    AddLabelledField(*layout, 2, 0, QStringLiteral("&Style:"), m_style);
+    AddLabelledField(*layout, 3, 0, QStringLiteral("&End Style:"), m_endStyle);
     layout->addWidget(m_color, 4, 0, 1, 2, Qt::AlignLeft);
 
     BindCheck(m_visible, "Visible");

@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QSpinBox>
 
 namespace kyr {
@@ -43,10 +42,7 @@ TCustomShapeEditor::TCustomShapeEditor(QWidget *parent)
     auto *shadow = new QGroupBox(QStringLiteral("Shadow"), this);
     auto *shadowLayout = new QGridLayout(shadow);
     shadowLayout->addWidget(m_shadowColor, 0, 0, 1, 2, Qt::AlignLeft);
-    auto *sizeLabel = new QLabel(QStringLiteral("Si&ze:"), shadow);
-    sizeLabel->setBuddy(m_shadowSize);
-    shadowLayout->addWidget(sizeLabel, 1, 0);
-    shadowLayout->addWidget(m_shadowSize, 1, 1);
+    AddLabelledField(*shadowLayout, 1, 0, QStringLiteral("Si&ze:"), m_shadowSize);
     layout->addWidget(shadow, 0, 2, 3, 1);
 
     BindSpin(m_shadowSize, "ShadowSize");

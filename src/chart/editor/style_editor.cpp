@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -80,6 +82,14 @@ void TStyleEditor::ShowValues()
         binding.Show(ReadPublishedProperty(*m_object, binding.Property.constData()));
     }
     ShowUnboundControls();
+}
+
+void AddLabelledField(QGridLayout &grid, int row, int column, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, grid.parentWidget());
+    label->setBuddy(field);
+    grid.addWidget(label, row, column);
+    grid.addWidget(field, row, column + 1);
 }
 
 } // namespace kyr

@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGridLayout;
 class QSpinBox;
 
 namespace kyr {
@@ -65,5 +66,9 @@ private:
     QMetaObject::Connection m_followed;
     std::vector<TBinding> m_bindings;
 };
+
+// A caption and its field side by side in `grid`, at `row` from `column` on. The caption's label is
+// the field's buddy, so that its mnemonic reaches the field.
+void AddLabelledField(QGridLayout &grid, int row, int column, const QString &caption, QWidget *field);
 
 } // namespace kyr
