@@ -35,6 +35,12 @@ constexpr int CustomRowTop = 86;
 
 const QString CustomHint = QStringLiteral("Enter [Number of Days] [hh:mm:ss]");
 
+// A TimeStepTable index (NoTimeStep is none).
+bool IsStandardStep(int step)
+{
+    return step >= 0 && step < TimeStepCount;
+}
+
 } // namespace
 
 TAxisIncrement::TAxisIncrement(const FormatSettings &formats, QWidget *parent)
@@ -120,7 +126,7 @@ void TAxisIncrement::ShowDateTime()
         control->show();
     m_exactBox->setChecked(m_exact);
     m_customEdit->setToolTip(CustomHint);
-    if (m_exact && m_step != NoTimeStep) {
+    if (m_exact && IsStandardStep(m_step)) {
         m_standard->setChecked(true);
         m_steps->setCurrentIndex(m_step);
         m_steps->setEnabled(true);
@@ -164,7 +170,7 @@ void TAxisIncrement::ChooseStandard()
     }
     m_exact = true;
     m_customEdit->setEnabled(false);
-    m_steps->setCurrentIndex(m_step == NoTimeStep ? 0 : m_step);
+    m_steps->setCurrentIndex(IsStandardStep(m_step) ? m_step : 0);
     m_steps->setFocus();
 }
 
