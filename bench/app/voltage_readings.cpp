@@ -1,5 +1,7 @@
 #include "voltage_readings.h"
 
+#include "chart/series/chart_series.h"
+
 #include <cmath>
 #include <random>
 
@@ -28,6 +30,14 @@ const std::vector<NoisyReadings> &Lines()
         return made;
     }();
     return lines;
+}
+
+void FillWithADay(TChartSeries &line, int readings)
+{
+    line.BeginBatch();
+    for (long second = 0; second < PointsPerLine; ++second)
+        line.AddPoint(FirstDay + double(second) * OneSecond, Lines()[std::size_t(readings)].At(second));
+    line.EndBatch();
 }
 
 void EnsureApplication()

@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace kyr {
+class TChartSeries;
+}
+
 namespace kyr::bench {
 
 // The voltage chart of the main window as every benchmark here draws it: four lines of a day of
@@ -35,6 +39,9 @@ private:
 
 // The readings of the four lines.
 const std::vector<NoisyReadings> &Lines();
+
+// A day of one-second readings of line `readings` (and one more) added to a chart line.
+void FillWithADay(TChartSeries &line, int readings);
 
 // The widget application every chart needs, on the offscreen platform.
 void EnsureApplication();
