@@ -1,6 +1,7 @@
 #include "chart/editor/chart_edit_form.h"
 
 #include "chart/editor/chart_sub_pages.h"
+#include "chart/editor/editor_errors.h"
 #include "chart/editor/editor_page_registry.h"
 #include "chart/editor/page_controls.h"
 #include "chart/editor/user_guide.h"
@@ -44,7 +45,10 @@ TChartEditForm::TChartEditForm(TCustomChart &chart, QWidget *parent)
     m_help = new QPushButton(QStringLiteral("&Help..."), this);
     m_help->setObjectName(QStringLiteral("BHelp"));
     m_help->setAutoDefault(false);
-    connect(m_help, &QPushButton::clicked, this, [] { OpenUserGuide(); });
+    connect(m_help, &QPushButton::clicked, this, [] {
+        if (!OpenUserGuide())
+            ReportEditorError(QStringLiteral("The user guide %1 could not be opened").arg(UserGuidePath()));
+    });
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("BClose"));
     m_close->setDefault(true);

@@ -1,6 +1,7 @@
 #include "chart/editor/property_binder.h"
 
 #include "chart/editor/editor_errors.h"
+#include "chart/editor/property_write.h"
 #include "platform/format_settings.h"
 #include "platform/general_number.h"
 #include "platform/number_parse.h"
@@ -66,42 +67,8 @@ QString EditText(const QVariant &value)
 
 } // namespace
 
-bool WritePropertyOrReport(QObject &object, const char *name, const QVariant &value)
-{
-    const int index = object.metaObject()->indexOfProperty(name);
-    Q_ASSERT_X(index >= 0, "WritePropertyOrReport", name);
-    if (index < 0)
-        return false;
-    QVariant converted = value;
-    if (!converted.convert(object.metaObject()->property(index).metaType()))
-        return false;
-    // The setter is called through the object's own meta-call rather than QMetaProperty::write, so
-    // that its exception reaches WriteOrReport without unwinding through Qt's frames.
-    int status = -1;
-    int flags = 0;
-    void *arguments[] = {converted.data(), nullptr, &status, &flags};
-    return WriteOrReport([&] { object.qt_metacall(QMetaObject::WriteProperty, index, arguments); });
-}
-
 TPropertyBinder::TPropertyBinder(QObject *parent) : QObject(parent)
 {
-}
-
-std::optional<std::pair<QObject *, QMetaProperty>> TPropertyBinder::Resolve(QObject *root, const QByteArray &path)
-{
-    QObject *object = root;
-    const QList<QByteArray> steps = path.split('.');
-    for (qsizetype i = 0; object && i < steps.size(); ++i) {
-        const QMetaObject *meta = object->metaObject();
-        const int index = meta->indexOfProperty(steps[i].constData());
-        if (index < 0)
-            return std::nullopt;
-        const QMetaProperty property = meta->property(index);
-        if (i == steps.size() - 1)
-            return std::pair{object, property};
-        object = property.read(object).value<QObject *>();
-    }
-    return std::nullopt;
 }
 
 void TPropertyBinder::SetObject(QObject *object)
@@ -193,10 +160,9 @@ void TPropertyBinder::BindEdit(QLineEdit *edit, const char *path)
 
 void TPropertyBinder::WriteEdit(QLineEdit &edit, const TPathFunction &path, bool finished)
 {
-    const auto target = m_object ? Resolve(m_object, path()) : std::nullopt;
-    if (!target)
+    if (!m_object)
         return;
-    const QMetaType type = target->second.metaType();
+    const QMetaType type = ReadPublishedProperty(*m_object, path().constData()).metaType();
     const bool isText = type.id() == QMetaType::QString;
     if (isText == finished)
         return;
@@ -213,9 +179,8 @@ void TPropertyBinder::BindLines(QPlainTextEdit *memo, const char *path)
             memo->setPlainText(value.toStringList().join(u'\n'));
     });
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, path] {
-        const auto target = m_object ? Resolve(m_object, path) : std::nullopt;
         // Written only when the lines differ.
-        if (target && target->second.read(target->first).toStringList() != LinesOf(*memo))
+        if (m_object && ReadPublishedProperty(*m_object, path).toStringList() != LinesOf(*memo))
             Write(path, LinesOf(*memo));
     });
 }
@@ -227,8 +192,7 @@ void TPropertyBinder::SetGuard(const char *path, TGuard guard)
 
 bool TPropertyBinder::Write(const QByteArray &path, const QVariant &value)
 {
-    const auto target = m_object ? Resolve(m_object, path) : std::nullopt;
-    if (!target)
+    if (!m_object)
         return false;
     std::optional<QString> refusal;
     for (const auto &[guarded, guard] : m_guards)
@@ -236,7 +200,7 @@ bool TPropertyBinder::Write(const QByteArray &path, const QVariant &value)
             refusal = guard(value);
     if (refusal)
         ReportEditorError(*refusal);
-    const bool written = !refusal && WritePropertyOrReport(*target->first, target->second.name(), value);
+    const bool written = !refusal && WriteOrReport([&] { WritePublishedProperty(*m_object, path.constData(), value); });
     Refresh();
     if (written)
         emit Changed();
@@ -250,11 +214,8 @@ void TPropertyBinder::Refresh()
     for (const TBinding &binding : m_bindings) {
         if (!binding.Control)
             continue;
-        const auto target = Resolve(m_object, binding.Path());
-        if (!target)
-            continue;
         const QSignalBlocker quiet(binding.Control.get());
-        binding.Show(target->second.read(target->first));
+        binding.Show(ReadPublishedProperty(*m_object, binding.Path().constData()));
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -20,11 +18,6 @@ class QPlainTextEdit;
 class QSpinBox;
 
 namespace kyr {
-
-// Writes `value`, converted to the property's type, to the published property `name` of `object`
-// through the meta-object. A setter's refusal (an exception) is reported through ReportEditorError.
-// Returns whether the value was written.
-bool WritePropertyOrReport(QObject &object, const char *name, const QVariant &value);
 
 // Keeps editor controls in step with the published properties of one object. A property is named
 // by its path from the bound object ("Zoom.Allow", "Symbol.Width"), or by a function giving the
@@ -72,9 +65,6 @@ public:
     bool Write(const QByteArray &path, const QVariant &value);
     // Shows the bound object's values in every control, without writing anything.
     void Refresh();
-
-    // The object and meta-property at `path` from `root`; none when a step is missing.
-    static std::optional<std::pair<QObject *, QMetaProperty>> Resolve(QObject *root, const QByteArray &path);
 
 signals:
     // After every value written.

@@ -1,6 +1,6 @@
 // Every control of the chart sub-pages writes its property of the live chart at once.
 #include "chart/editor/chart_edit_form.h"
-#include "chart/editor/property_binder.h"
+#include "chart/editor/property_write.h"
 #include "chart_editor_test_support.h"
 
 #include <QAbstractButton>
@@ -80,9 +80,7 @@ TEST_P(ChartPageControls, WriteTheirPropertyAtOnce)
     ReportedErrors errors;
     Drive(*control, c.How, c.Input);
 
-    const auto property = TPropertyBinder::Resolve(chart.get(), c.Property);
-    ASSERT_TRUE(property) << c.Property;
-    EXPECT_EQ(ValueText(property->second.read(property->first)), c.Expected);
+    EXPECT_EQ(ValueText(ReadPublishedProperty(*chart, c.Property)), c.Expected);
     EXPECT_TRUE(errors.Messages().isEmpty()) << errors.Messages().join(u'\n').toStdString();
 }
 
