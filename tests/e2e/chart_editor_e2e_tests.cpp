@@ -53,12 +53,11 @@ TEST_F(EndToEndTest, ChartEditorRestylesTheVoltageChartWhileTheMonitorsArePolled
     const qsizetype linesWhenOpened = DataLines().size();
 
     // The editor opens on "General" with the page tabs focused: two to the right is "Titles",
-    // whose title selector and then text box follow.
+    // where Alt+T goes to the title's "Text:".
     const QImage titleBefore = Band(x_->Grab(window), kTitleBand);
     x_->TypeKey(editor, kKeyRight);
     x_->TypeKey(editor, kKeyRight);
-    x_->TypeKey(editor, kKeyTab);
-    x_->TypeKey(editor, kKeyTab);
+    x_->TypeKey(editor, 't', XCB_MOD_MASK_1);
     x_->TypeKey(editor, kKeyEnd, XCB_MOD_MASK_CONTROL);
     x_->TypeText(editor, QStringLiteral(" lab 3"));
     EXPECT_TRUE(WaitForChange(*x_, window, kTitleBand, titleBefore)) << "the new title is drawn";

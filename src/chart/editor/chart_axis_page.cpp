@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <span>
+
 namespace kyr {
 
 namespace {
@@ -54,6 +56,50 @@ constexpr AxisPen TicksPens[] = {{"&Axis...", &TChartAxis::Axis},
                                  {"I&nner...", &TChartAxis::TicksInner},
                                  {"&Grid...", &TChartAxis::Grid}};
 constexpr AxisPen MinorPens[] = {{"&Ticks...", &TChartAxis::MinorTicks}, {"&Grid...", &TChartAxis::MinorGrid}};
+
+// The fields beside those pens: a length or count (a number), or a check box.
+struct AxisField
+{
+    const char *Caption;
+    const char *Property;
+    bool IsLength;
+};
+constexpr AxisField TicksFields[] = {{"&Length:", "TickLength", true},
+                                     {"Inner Len&gth:", "TickInnerLength", true},
+                                     {"At Labels Onl&y", "TickOnLabelsOnly", false},
+                                     {"C&entered", "GridCentered", false}};
+constexpr AxisField MinorFields[] = {{"&Length:", "MinorTickLength", true}, {"&Count:", "MinorTickCount", true}};
+
+// Pen buttons for the axis' lines (kept in `buttons` to be linked to the selected axis) beside
+// their lengths and switches.
+QWidget *NewPensTab(TPropertyBinder &binder, std::vector<TButtonPen *> &buttons, std::span<const AxisPen> pens,
+                    std::span<const AxisField> fields)
+{
+    auto *tab = new QWidget;
+    auto *row = new QHBoxLayout(tab);
+    auto *column = new QVBoxLayout;
+    for (const AxisPen &pen : pens) {
+        buttons.push_back(new TButtonPen(QString::fromUtf8(pen.Caption)));
+        column->addWidget(buttons.back());
+    }
+    column->addStretch();
+    row->addLayout(column);
+    auto *form = new QFormLayout;
+    for (const AxisField &field : fields) {
+        const QString caption = QString::fromUtf8(field.Caption);
+        if (field.IsLength) {
+            QSpinBox *length = NewSpinBox(0, 1000);
+            binder.BindSpin(length, field.Property);
+            AddRow(*form, caption, length);
+        } else {
+            auto *box = NewCheckBox(caption);
+            binder.BindCheck(box, field.Property);
+            form->addRow(box);
+        }
+    }
+    row->addLayout(form);
+    return tab;
+}
 
 std::optional<QString> RefuseUnless(bool allowed, const char *message)
 {
@@ -101,8 +147,8 @@ TChartAxisPage::TChartAxisPage(TCustomChart &chart, QWidget *parent)
     tabs->addTab(m_scales, QStringLiteral("Scales"));
     tabs->addTab(BuildTitleTab(), QStringLiteral("Title"));
     tabs->addTab(BuildLabelsTab(), QStringLiteral("Labels"));
-    tabs->addTab(BuildTicksTab(), QStringLiteral("Ticks"));
-    tabs->addTab(BuildMinorTab(), QStringLiteral("Minor"));
+    tabs->addTab(NewPensTab(*m_axisBinder, m_pens, TicksPens, TicksFields), QStringLiteral("Ticks"));
+    tabs->addTab(NewPensTab(*m_axisBinder, m_pens, MinorPens, MinorFields), QStringLiteral("Minor"));
     tabs->addTab(BuildPositionTab(), QStringLiteral("Position"));
 
     auto *row = new QHBoxLayout(this);
@@ -184,56 +230,6 @@ QWidget *TChartAxisPage::BuildLabelsTab()
     addField(row + 1, 2, QStringLiteral("Min. Se&paration %:"), separation);
     grid->addWidget(m_format, row + 2, 0, 1, 4);
     grid->setRowStretch(row + 3, 1);
-    return tab;
-}
-
-QWidget *TChartAxisPage::BuildTicksTab()
-{
-    auto *tab = new QWidget;
-    auto *row = new QHBoxLayout(tab);
-    auto *buttons = new QVBoxLayout;
-    for (const AxisPen &pen : TicksPens) {
-        m_pens.push_back(new TButtonPen(QString::fromUtf8(pen.Caption)));
-        buttons->addWidget(m_pens.back());
-    }
-    buttons->addStretch();
-    row->addLayout(buttons);
-    auto *form = new QFormLayout;
-    QSpinBox *outer = NewSpinBox(0, 1000);
-    m_axisBinder->BindSpin(outer, "TickLength");
-    AddRow(*form, QStringLiteral("&Length:"), outer);
-    QSpinBox *inner = NewSpinBox(0, 1000);
-    m_axisBinder->BindSpin(inner, "TickInnerLength");
-    AddRow(*form, QStringLiteral("Inner Len&gth:"), inner);
-    auto *labelsOnly = NewCheckBox(QStringLiteral("At Labels Onl&y"));
-    m_axisBinder->BindCheck(labelsOnly, "TickOnLabelsOnly");
-    form->addRow(labelsOnly);
-    auto *centered = NewCheckBox(QStringLiteral("C&entered"));
-    m_axisBinder->BindCheck(centered, "GridCentered");
-    form->addRow(centered);
-    row->addLayout(form);
-    return tab;
-}
-
-QWidget *TChartAxisPage::BuildMinorTab()
-{
-    auto *tab = new QWidget;
-    auto *row = new QHBoxLayout(tab);
-    auto *buttons = new QVBoxLayout;
-    for (const AxisPen &pen : MinorPens) {
-        m_pens.push_back(new TButtonPen(QString::fromUtf8(pen.Caption)));
-        buttons->addWidget(m_pens.back());
-    }
-    buttons->addStretch();
-    row->addLayout(buttons);
-    auto *form = new QFormLayout;
-    QSpinBox *length = NewSpinBox(0, 1000);
-    m_axisBinder->BindSpin(length, "MinorTickLength");
-    AddRow(*form, QStringLiteral("&Length:"), length);
-    QSpinBox *count = NewSpinBox(0, 1000);
-    m_axisBinder->BindSpin(count, "MinorTickCount");
-    AddRow(*form, QStringLiteral("&Count:"), count);
-    row->addLayout(form);
     return tab;
 }
 

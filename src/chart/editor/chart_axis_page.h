@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -33,8 +35,6 @@ public:
 private:
     QWidget *BuildTitleTab();
     QWidget *BuildLabelsTab();
-    QWidget *BuildTicksTab();
-    QWidget *BuildMinorTab();
     QWidget *BuildPositionTab();
     void FillList();
     void AddCustomAxis();
