@@ -24,6 +24,21 @@ constexpr int ButtonHeight = 25;
 // The band below the pages that holds the two buttons.
 constexpr int ButtonBand = 33;
 
+// A page form made while the dialog is up joins the Tab order right after its page tabs, instead of
+// at the end of the dialog.
+void FollowInTabOrder(QWidget &tabs, QWidget &form)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget = form.nextInFocusChain(); widget != &form; widget = widget->nextInFocusChain())
+        if (form.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus))
+            controls << widget;
+    QWidget *previous = &tabs;
+    for (QWidget *control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 // The page a tab of the "Series" family opens.
 constexpr TChartEditorTab PageOf(TChartEditorTab tab)
 {
@@ -247,6 +262,7 @@ void TChartEditForm::CreateFormOf(QTabWidget &owner, int index)
     found->Form = factory(*this, *m_chart);
     MakeCompact(*found->Form);
     sheet->layout()->addWidget(found->Form);
+    FollowInTabOrder(owner, *found->Form);
     found->Form->show(); // now, so that the page's first paint has it
 }
 

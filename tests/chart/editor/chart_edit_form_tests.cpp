@@ -118,6 +118,21 @@ TEST_F(EditFormTest, EveryChartSubPageFitsTheDialogInTheWindowFont)
     }
 }
 
+TEST_F(EditFormTest, TabGoesFromThePageTabsIntoThePageShown)
+{
+    TChartEditForm form(*m_chart);
+    form.show();
+    form.ShowTab(cetTitles);
+    QWidget *tabBar = SubPages(form).focusProxy();
+    ASSERT_NE(tabBar, nullptr);
+    // The next control Tab reaches, past the tab bar's own scroll buttons.
+    QWidget *next = tabBar;
+    do
+        next = next->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || tabBar->isAncestorOf(next));
+    EXPECT_EQ(next->objectName(), QStringLiteral("CBTitles"));
+}
+
 struct DefaultTabCase
 {
     const char *Name;
