@@ -40,39 +40,39 @@ TEST_F(EndToEndTest, ChartEditorRestylesTheVoltageChartWhileTheMonitorsArePolled
     ASSERT_NO_FATAL_FAILURE(StartSimulator());
     ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 4}));
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    const xcb_window_t window = x_->WaitForWindow(kMainWindow, kPatience);
+    const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
     ASSERT_GE(WaitForDataLines(2).size(), 2);
-    ShowNextPage(*x_, window, kRed);
-    const QImage voltagePage = ShowNextPage(*x_, window, kBlue);
+    ShowNextPage(*m_x, window, kRed);
+    const QImage voltagePage = ShowNextPage(*m_x, window, kBlue);
     ASSERT_GE(PixelsOfColor(voltagePage, kBlue, kBelowLegends), 200) << "on the voltage page";
 
-    x_->Click(window, kEditChartButton);
-    const xcb_window_t editor = x_->WaitForWindow(QStringLiteral("Editing ctVoltage"), kPatience);
+    m_x->Click(window, kEditChartButton);
+    const xcb_window_t editor = m_x->WaitForWindow(QStringLiteral("Editing ctVoltage"), kPatience);
     ASSERT_NE(editor, XCB_WINDOW_NONE);
     const qsizetype linesWhenOpened = DataLines().size();
 
     // The editor opens on "General" with the page tabs focused: two to the right is "Titles",
     // where Alt+T goes to the title's "Text:".
-    const QImage titleBefore = Band(x_->Grab(window), kTitleBand);
-    x_->TypeKey(editor, kKeyRight);
-    x_->TypeKey(editor, kKeyRight);
-    x_->TypeKey(editor, 't', XCB_MOD_MASK_1);
-    x_->TypeKey(editor, kKeyEnd, XCB_MOD_MASK_CONTROL);
-    x_->TypeText(editor, QStringLiteral(" lab 3"));
-    EXPECT_TRUE(WaitForChange(*x_, window, kTitleBand, titleBefore)) << "the new title is drawn";
-    SaveScreenshot(x_->Grab(editor), QStringLiteral("e2e_chart_editor_titles.png"));
-    SaveScreenshot(x_->Grab(window), QStringLiteral("e2e_chart_editor_behind.png"));
+    const QImage titleBefore = Band(m_x->Grab(window), kTitleBand);
+    m_x->TypeKey(editor, kKeyRight);
+    m_x->TypeKey(editor, kKeyRight);
+    m_x->TypeKey(editor, 't', XCB_MOD_MASK_1);
+    m_x->TypeKey(editor, kKeyEnd, XCB_MOD_MASK_CONTROL);
+    m_x->TypeText(editor, QStringLiteral(" lab 3"));
+    EXPECT_TRUE(WaitForChange(*m_x, window, kTitleBand, titleBefore)) << "the new title is drawn";
+    SaveScreenshot(m_x->Grab(editor), QStringLiteral("e2e_chart_editor_titles.png"));
+    SaveScreenshot(m_x->Grab(window), QStringLiteral("e2e_chart_editor_behind.png"));
 
     EXPECT_GE(WaitForDataLines(int(linesWhenOpened) + 2).size(), linesWhenOpened + 2)
         << "the log goes on while the editor is open";
 
-    x_->TypeKey(editor, kKeyEscape);
-    ASSERT_TRUE(x_->WaitUntilGone(QStringLiteral("Editing ctVoltage"), kPatience));
+    m_x->TypeKey(editor, kKeyEscape);
+    ASSERT_TRUE(m_x->WaitUntilGone(QStringLiteral("Editing ctVoltage"), kPatience));
     const qsizetype linesWhenClosed = DataLines().size();
     EXPECT_GE(WaitForDataLines(int(linesWhenClosed) + 2).size(), linesWhenClosed + 2);
-    EXPECT_EQ(program_.state(), QProcess::Running);
-    const QImage after = x_->Grab(window);
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+    const QImage after = m_x->Grab(window);
     SaveScreenshot(after, QStringLiteral("e2e_chart_editor_closed.png"));
     EXPECT_NE(Band(after, kTitleBand), titleBefore) << "closing keeps the change";
     EXPECT_GE(PixelsOfColor(after, kBlue, kBelowLegends), 200) << "the chart is still drawn";

@@ -60,22 +60,11 @@ TEST_F(EndToEndTest, ChartsPlotTheReadingsOfThePolledMonitors)
 
     // The window opens on the setup page, the last one; Ctrl+Tab goes round to the activity
     // charts (Kyr1 shown), then on to the voltage chart.
-    const auto nextPage = [&](QRgb shownColor) {
-        m_x->TypeKey(window, kKeyTab, XCB_MOD_MASK_CONTROL);
-        QImage screenshot;
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        do {
-            screenshot = m_x->Grab(window);
-        } while (PixelsOfColor(screenshot, shownColor, kBelowLegends) < 200
-                 && std::chrono::steady_clock::now() < deadline);
-        return screenshot;
-    };
-
-    const QImage activity = nextPage(kRed);
+    const QImage activity = ShowNextPage(*m_x, window, kRed);
     SaveScreenshot(activity, QStringLiteral("e2e_activity_chart.png"));
     EXPECT_GE(PixelsOfColor(activity, kRed, kBelowLegends), 200) << "monitor 1's activity";
 
-    const QImage voltage = ShowNextPage(*x_, window, kBlue);
+    const QImage voltage = ShowNextPage(*m_x, window, kBlue);
     SaveScreenshot(voltage, QStringLiteral("e2e_voltage_chart.png"));
     EXPECT_GE(PixelsOfColor(voltage, kRed, kBelowLegends), 200) << "monitor 1's voltage";
     EXPECT_GE(PixelsOfColor(voltage, kBlue, kBelowLegends), 200) << "monitor 4's voltage";

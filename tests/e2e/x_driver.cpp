@@ -169,17 +169,17 @@ void XDriver::TypeText(xcb_window_t window, const QString &text)
 void XDriver::Click(xcb_window_t window, QPoint at)
 {
     const auto place = Owned(xcb_translate_coordinates_reply(
-        connection_,
-        xcb_translate_coordinates(connection_, window, screen_->root, std::int16_t(at.x()), std::int16_t(at.y())),
+        m_connection,
+        xcb_translate_coordinates(m_connection, window, m_screen->root, std::int16_t(at.x()), std::int16_t(at.y())),
         nullptr));
     if (!place)
         return;
     constexpr std::uint8_t kLeftButton = 1;
-    xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, screen_->root, place->dst_x, place->dst_y,
-                        0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(connection_);
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_screen->root, place->dst_x,
+                        place->dst_y, 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(m_connection);
 }
 
 QImage XDriver::Grab(xcb_window_t window)

@@ -44,7 +44,9 @@ TEST_F(MainWindowTest, EditChartButtonsRunTheEditorOfTheirChartThenFocusTheOuter
         });
         Find<QPushButton>(chart + QStringLiteral("Edit")).click();
         EXPECT_EQ(opened, QStringLiteral("Editing ") + chart);
-        EXPECT_TRUE(Find<QTabWidget>(QStringLiteral("PageControl1")).hasFocus());
+        // The window's keyboard focus, which it has again once it is active after the dialog.
+        const QWidget &pages = Find<QTabWidget>(QStringLiteral("PageControl1"));
+        EXPECT_EQ(window.focusWidget(), pages.focusProxy() ? pages.focusProxy() : &pages);
     }
 }
 
