@@ -47,8 +47,8 @@ public:
             DesignActivityChart(*chart, n);
             activityCharts[std::size_t(n - 1)] = chart.get();
             // The activity in mCi/m³ draws the same lines as the voltage.
-            Fill(*m_voltage.SeriesList().At(n - 1), n - 1);
-            Fill(*chart->SeriesList().At(0), n - 1);
+            FillWithADay(*m_voltage.SeriesList().At(n - 1), m_lines[std::size_t(n - 1)]);
+            FillWithADay(*chart->SeriesList().At(0), m_lines[std::size_t(n - 1)]);
             m_devices.Device(n).Enabled = 1;
             m_devices.Device(n).ChartUnit = 0;
         }
@@ -79,14 +79,6 @@ public:
     const QImage &Image() const { return m_image; }
 
 private:
-    void Fill(TChartSeries &line, int readings) const
-    {
-        line.BeginBatch();
-        for (long second = 0; second < PointsPerLine; ++second)
-            line.AddPoint(FirstDay + double(second) * OneSecond, m_lines[std::size_t(readings)].At(second));
-        line.EndBatch();
-    }
-
     ApplicationReady m_application;
     const std::vector<LineReadings> &m_lines;
     QImage m_image;

@@ -1,5 +1,7 @@
 #include "voltage_readings.h"
 
+#include "chart/series/chart_series.h"
+
 #include <sys/resource.h>
 
 #include <cmath>
@@ -68,6 +70,14 @@ void ReportPeakMemory(benchmark::State &state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024; // kilobytes on Linux
+}
+
+void FillWithADay(TChartSeries &line, const LineReadings &readings)
+{
+    line.BeginBatch();
+    for (long second = 0; second < PointsPerLine; ++second)
+        line.AddPoint(FirstDay + double(second) * OneSecond, readings.At(second));
+    line.EndBatch();
 }
 
 void EnsureApplication()

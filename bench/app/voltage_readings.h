@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <vector>
 
+namespace kyr {
+class TChartSeries;
+}
+
 namespace kyr::bench {
 
 // The voltage chart of the main window as every benchmark here draws it: four lines of a day of
@@ -54,6 +58,9 @@ QString ReadingKindName(ReadingKind kind);
 // tells one chart library's memory only when the benchmark runs alone in its process (see
 // peak_memory.sh).
 void ReportPeakMemory(benchmark::State &state);
+
+// A day of one-second readings (and one more) added to a chart line.
+void FillWithADay(TChartSeries &line, const LineReadings &readings);
 
 // The widget application every chart needs, on the offscreen platform.
 void EnsureApplication();

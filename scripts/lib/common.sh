@@ -10,7 +10,7 @@ KYR_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth libxcb1-dev iproute2 util-linux procps
+  xvfb xauth libxcb1-dev libxcb-xtest0-dev iproute2 util-linux procps
   clang libclang-rt-14-dev
 )
 

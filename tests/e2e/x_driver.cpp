@@ -1,5 +1,7 @@
 #include "x_driver.h"
 
+#include <xcb/xtest.h>
+
 #include <QThread>
 
 #include <cstdlib>
@@ -155,6 +157,28 @@ void XDriver::TypeKey(xcb_window_t window, xcb_keysym_t keysym, std::uint16_t mo
     xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     SendKeyEvent(window, XCB_KEY_PRESS, keycode, modifiers);
     SendKeyEvent(window, XCB_KEY_RELEASE, keycode, modifiers);
+    xcb_flush(m_connection);
+}
+
+void XDriver::TypeText(xcb_window_t window, const QString &text)
+{
+    for (const QChar c : text)
+        TypeKey(window, xcb_keysym_t(c.unicode())); // such characters are their own keysyms
+}
+
+void XDriver::Click(xcb_window_t window, QPoint at)
+{
+    const auto place = Owned(xcb_translate_coordinates_reply(
+        m_connection,
+        xcb_translate_coordinates(m_connection, window, m_screen->root, std::int16_t(at.x()), std::int16_t(at.y())),
+        nullptr));
+    if (!place)
+        return;
+    constexpr std::uint8_t kLeftButton = 1;
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_screen->root, place->dst_x,
+                        place->dst_y, 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, kLeftButton, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(m_connection);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <xcb/xcb.h>
@@ -35,6 +36,11 @@ public:
     // Gives the window the keyboard focus, then presses and releases the key (an X keysym)
     // with the modifier keys of `modifiers` (XCB_MOD_MASK_CONTROL ...) held.
     void TypeKey(xcb_window_t window, xcb_keysym_t keysym, std::uint16_t modifiers = 0);
+    // Types lower-case letters, digits and blanks, one key each.
+    void TypeText(xcb_window_t window, const QString &text);
+    // Moves the pointer to a point of the window and clicks the left button there, through the
+    // XTEST extension, so that the program gets the click as from a real mouse.
+    void Click(xcb_window_t window, QPoint at);
     QImage Grab(xcb_window_t window);
 
 private:

@@ -1,7 +1,6 @@
 #include "app/window/main_window.h"
 
 #include "app/monitor/poll_cycle.h"
-#include "app/window/chart_editor.h"
 #include "app/window/chart_page.h"
 #include "app/window/message_dialog.h"
 #include "app/window/monitor_charts.h"
@@ -10,6 +9,8 @@
 #include "app/window/tick_timer.h"
 #include "app/window/window_fonts.h"
 #include "app/window/window_plot_feed.h"
+#include "chart/editor/chart_editor.h"
+#include "chart/editor/editor_errors.h"
 #include "chart/render/chart.h"
 
 #include <QCheckBox>
@@ -49,6 +50,8 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kyr Graph"));
     setFont(WindowFont());
+    // A value the chart editor refuses is shown like any other error of the window.
+    SetEditorErrorHandler([this](const QString &message) { m_errors.Show(message); });
     move(477, 181);
     resize(1167, 667);
     BuildControls(format);
@@ -75,7 +78,10 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     m_errors.Run([this] { FormCreate(); });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    SetEditorErrorHandler(nullptr);
+}
 
 void TfrmMain::BuildControls(const FormatSettings &format)
 {

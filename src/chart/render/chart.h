@@ -16,6 +16,7 @@ class TChart final : public TCustomChart
     Q_PROPERTY(kyr::canvas_enums::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(kyr::canvas_enums::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
+    Q_PROPERTY(kyr::render_enums::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
     Q_PROPERTY(int MarginLeft READ MarginLeft WRITE SetMarginLeft)
     Q_PROPERTY(int MarginTop READ MarginTop WRITE SetMarginTop)

@@ -4,6 +4,7 @@
 #include "chart/render/custom_panel_no_caption.h"
 #include "chart/render/depth_sizes.h"
 #include "chart/render/print_layout.h"
+#include "chart/render/render_enums.h"
 
 #include "chart/canvas/canvas_enums.h"
 #include "chart/canvas/color.h"
@@ -51,6 +52,9 @@ public:
     int BevelWidth() const { return m_bevelWidth; }
     // At least 1.
     void SetBevelWidth(int width);
+    // A one-pixel line around the whole panel, outside the bevels.
+    TBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TBorderStyle style) { Change(m_borderStyle, style); }
     int BorderWidth() const { return m_borderWidth; }
     // At least 0.
     void SetBorderWidth(int width);
@@ -88,8 +92,10 @@ public:
     int PlotHeight() const { return m_plotArea.Height(); }
     int PlotCenterX() const { return (m_plotArea.Left + m_plotArea.Right) / 2; }
     int PlotCenterY() const { return (m_plotArea.Top + m_plotArea.Bottom) / 2; }
-    // Repaint requests are honoured: false while the panel is built and while it draws.
+    // Repaint requests are honoured: false while the panel is built and while it draws, and
+    // while the chart editor holds the chart's repaints back.
     bool AutoInvalidate() const { return m_autoInvalidate; }
+    void SetAutoInvalidate(bool on) { m_autoInvalidate = on; }
     const TDepthSizes &DepthSizes() const { return m_depthSizes; }
     // The colour behind the plot.
     virtual TColor PlotBackColor() const { return m_color; }
@@ -139,7 +145,6 @@ protected:
     // Clipping is possible on the current target.
     bool ClipAllowed() const;
     void SetDepthSizes(const TDepthSizes &sizes) { m_depthSizes = sizes; }
-    void SetAutoInvalidate(bool on) { m_autoInvalidate = on; }
     void DropListeners() { m_listeners.clear(); }
 
     // Ignores repaint requests until it goes out of scope (also when drawing fails), then brings
@@ -187,6 +192,7 @@ private:
     TBevelCut m_bevelOuter = bvRaised;
     TBevelCut m_bevelInner = bvNone;
     int m_bevelWidth = 1;
+    TBorderStyle m_borderStyle = bsNone;
     int m_borderWidth = 0;
     TChartMargins m_margins{3, 4, 3, 4};
     bool m_view3D = true;

@@ -79,7 +79,8 @@ void TCustomChartPanelExtended::PaintBackground(const TRect &rect)
     if (!m_backImageInside)
         PaintBackImageIn(rect);
     if (!PrintInProgress())
-        PaintPanelBevels(Canvas(), rect, {BevelOuter(), BevelInner(), BevelWidth(), BorderWidth(), Color()});
+        PaintPanelBevels(Canvas(), rect,
+                         {BorderStyle() == bsSingle, BevelOuter(), BevelInner(), BevelWidth(), BorderWidth(), Color()});
 }
 
 void TCustomChartPanelExtended::PaintBackImageIn(const TRect &rect)

@@ -36,6 +36,8 @@ void PaintPanelBevels(TChartCanvas3D &canvas, const TRect &rect, const TPanelBev
     canvas.SetPenMode(pmCopy);
     canvas.SetBrushStyle(bsClear);
     TRect inner = rect;
+    if (bevels.SingleLine)
+        PaintFrames(canvas, inner, clWindowFrame, clWindowFrame, 1);
     PaintBevel(canvas, inner, bevels.Outer, bevels.Width);
     if (bevels.Color != clNone)
         PaintFrames(canvas, inner, bevels.Color, bevels.Color, bevels.BorderWidth);

@@ -8,9 +8,11 @@ namespace kyr {
 
 class TChartCanvas3D;
 
-// The frame of a chart panel: an outer bevel, a band in the panel colour and an inner bevel.
+// The frame of a chart panel: an optional single line, an outer bevel, a band in the panel
+// colour and an inner bevel.
 struct TPanelBevels
 {
+    bool SingleLine = false; // in the window frame colour, outside everything else
     TBevelCut Outer = bvRaised;
     TBevelCut Inner = bvNone;
     int Width = 1; // of each bevel

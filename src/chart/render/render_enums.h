@@ -18,6 +18,10 @@ Q_ENUM_NS(TPanningMode)
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 Q_ENUM_NS(TMouseButton)
 
+// The line around a panel: none, or one pixel in the window frame colour.
+enum TBorderStyle { bsNone, bsSingle };
+Q_ENUM_NS(TBorderStyle)
+
 } // namespace kyr::render_enums
 
 namespace kyr {

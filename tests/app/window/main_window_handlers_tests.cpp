@@ -1,10 +1,13 @@
 // The main window's handlers: the Edit Chart buttons and the poll tick on the reply boxes.
-#include "app/window/chart_editor.h"
 #include "app/window/reply_box.h"
+#include "chart/editor/chart_editor.h"
+#include "chart/editor/editor_errors.h"
 #include "main_window_fixture.h"
+#include "message_box_driver.h"
 #include "support/qt_printers.h"
 #include "support/running_simulator.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,9 +34,32 @@ TEST_F(MainWindowTest, EditChartButtonsRunTheEditorOfTheirChartThenFocusTheOuter
         EXPECT_EQ(editor.Chart(), &Find(chart));
 
         Find(QStringLiteral("IPKyr1")).setFocus();
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            opened = dialog->windowTitle();
+            dialog->close();
+        });
         Find<QPushButton>(chart + QStringLiteral("Edit")).click();
-        EXPECT_TRUE(Find<QTabWidget>(QStringLiteral("PageControl1")).hasFocus());
+        EXPECT_EQ(opened, QStringLiteral("Editing ") + chart);
+        // The window's keyboard focus, which it has again once it is active after the dialog.
+        const QWidget &pages = Find<QTabWidget>(QStringLiteral("PageControl1"));
+        EXPECT_EQ(window.focusWidget(), pages.focusProxy() ? pages.focusProxy() : &pages);
     }
+}
+
+TEST_F(MainWindowTest, ValuesTheChartEditorRefusesAreShownInTheErrorBox)
+{
+    WriteSettings(QuietDevices());
+    OpenWindow();
+    test::MessageBoxDriver driver;
+
+    ReportEditorError(QStringLiteral("Axis Maximum Value must be >= Minimum"));
+
+    ASSERT_EQ(driver.Seen().size(), 1u);
+    EXPECT_EQ(driver.Seen().front().text, QStringLiteral("Axis Maximum Value must be >= Minimum."));
+    EXPECT_EQ(driver.Seen().front().icon, QMessageBox::Critical);
 }
 
 TEST_F(MainWindowTest, PollTickShowsTheRepliesAndTakesTheReadingsFromTheBoxes)

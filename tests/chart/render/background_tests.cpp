@@ -31,9 +31,10 @@ struct BevelCase
     TBevelCut inner;
     int bevelWidth;
     int borderWidth;
-    // Expected columns by role: 'H' highlight, 'S' shadow, 'C' panel colour.
+    // Expected columns by role: 'F' window frame, 'H' highlight, 'S' shadow, 'C' panel colour.
     const char *left;
     const char *right;
+    TBorderStyle border = bsNone;
 };
 
 class BevelTest : public testing::TestWithParam<BevelCase>
@@ -49,12 +50,22 @@ TEST_P(BevelTest, FramesRunFromTheOutsideIn)
     chart.SetBevelInner(c.inner);
     chart.SetBevelWidth(c.bevelWidth);
     chart.SetBorderWidth(c.borderWidth);
+    chart.SetBorderStyle(c.border);
     chart.SetAxisVisible(false);
     // The frame line around the plot area is not a bevel.
     chart.BackWall()->SetVisible(false);
 
     const auto colorOf = [](char role) {
-        return role == 'H' ? ColorToRGB(clBtnHighlight) : role == 'S' ? ColorToRGB(clBtnShadow) : clAqua;
+        switch (role) {
+        case 'F':
+            return ColorToRGB(clWindowFrame);
+        case 'H':
+            return ColorToRGB(clBtnHighlight);
+        case 'S':
+            return ColorToRGB(clBtnShadow);
+        default:
+            return clAqua;
+        }
     };
     std::vector<TColor> left;
     std::vector<TColor> right;
@@ -68,15 +79,16 @@ TEST_P(BevelTest, FramesRunFromTheOutsideIn)
     EXPECT_EQ(edges.right, right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panel, BevelTest,
-                         testing::Values(BevelCase{"Raised", bvRaised, bvNone, 1, 0, "HC", "SC"},
-                                         BevelCase{"Lowered", bvLowered, bvNone, 1, 0, "SC", "HC"},
-                                         BevelCase{"Space", bvSpace, bvNone, 1, 0, "HC", "HC"},
-                                         BevelCase{"None", bvNone, bvNone, 1, 0, "CC", "CC"},
-                                         BevelCase{"WideRaisedBorderLoweredInside", bvRaised, bvLowered, 2, 1, "HHCSSC",
-                                                   "SSCHHC"},
-                                         BevelCase{"InnerOnly", bvNone, bvRaised, 1, 2, "CCHC", "CCSC"}),
-                         [](const testing::TestParamInfo<BevelCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Panel, BevelTest,
+    testing::Values(BevelCase{"Raised", bvRaised, bvNone, 1, 0, "HC", "SC"},
+                    BevelCase{"Lowered", bvLowered, bvNone, 1, 0, "SC", "HC"},
+                    BevelCase{"Space", bvSpace, bvNone, 1, 0, "HC", "HC"},
+                    BevelCase{"None", bvNone, bvNone, 1, 0, "CC", "CC"},
+                    BevelCase{"WideRaisedBorderLoweredInside", bvRaised, bvLowered, 2, 1, "HHCSSC", "SSCHHC"},
+                    BevelCase{"InnerOnly", bvNone, bvRaised, 1, 2, "CCHC", "CCSC"},
+                    BevelCase{"SingleBorderOutsideTheBevels", bvRaised, bvNone, 1, 0, "FHC", "FSC", bsSingle}),
+    [](const testing::TestParamInfo<BevelCase> &info) { return info.param.name; });
 
 TEST(BevelTest, PrintingLeavesOutBevelsAndBackground)
 {

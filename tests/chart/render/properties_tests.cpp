@@ -26,6 +26,7 @@ TEST(ChartPropertiesTest, PublishedPropertiesStartAtTheirDefaults)
         {"BevelOuter", QVariant::fromValue(bvRaised)},
         {"BevelInner", QVariant::fromValue(bvNone)},
         {"BevelWidth", 1},
+        {"BorderStyle", QVariant::fromValue(bsNone)},
         {"BorderWidth", 0},
         {"MarginLeft", 3},
         {"MarginTop", 4},
