@@ -9,9 +9,11 @@ namespace kyr {
 // Strict conversions of reply texts. Both leave `value` untouched and return
 // false when the text does not convert.
 
-// Optional spaces, an optional sign, digits with at most one locale decimal
+// Optional spaces, an optional sign, digits with at most one decimal
 // separator (at least one digit in all), an optional exponent ("E" or "e",
-// optional sign, digits), optional spaces, nothing else. A value too large
+// optional sign, digits), optional spaces, nothing else. The separator is the
+// locale's or a decimal point: monitors write JSON numbers, which always carry
+// a point, whatever the locale of the computer reading them. A value too large
 // for a double fails; one too small to represent reads as zero.
 bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settings);
 
