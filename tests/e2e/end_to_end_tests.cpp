@@ -2,16 +2,12 @@
 #include "app/monitor/devices.h"
 #include "app/monitor/settings_file.h"
 #include "end_to_end_fixture.h"
+#include "screen_probes.h"
 
 #include <QImage>
-#include <QRegularExpression>
-
-#include <chrono>
 
 namespace kyr::e2e {
 namespace {
-
-constexpr auto kMainWindow = "Kyr Graph";
 
 // Pixels dark enough to be text, inside the reply box of monitor n. The box lies at
 // (472 + 160 (n - 1), 100) on the setup page, which starts below the tab row of the outer
@@ -27,30 +23,6 @@ int TextPixelsInReplyBox(const QImage &window, int number)
     return dark;
 }
 
-void SaveScreenshot(const QImage &image, const QString &name)
-{
-    if (const QByteArray folder = qgetenv("KYR_SCREENSHOT_DIR"); !folder.isEmpty())
-        image.save(QString::fromLocal8Bit(folder) + u'/' + name);
-}
-
-// Pixels of exactly this colour in the rows from `top` down.
-int PixelsOfColor(const QImage &image, QRgb color, int top)
-{
-    int count = 0;
-    for (int y = top; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == color ? 1 : 0;
-    }
-    return count;
-}
-
-// Below the legends of the chart pages: only plotted lines show there in the series' colours.
-constexpr int kBelowLegends = 200;
-constexpr QRgb kRed = 0xffff0000;
-constexpr QRgb kLime = 0xff00ff00;
-constexpr QRgb kDarkRed = 0xff400000;
-constexpr QRgb kBlue = 0xff0000ff;
-
 TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
 {
     ASSERT_NO_FATAL_FAILURE(StartSimulator());
@@ -59,12 +31,9 @@ TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
     const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
 
-    // Time, then the four fields of monitor 1 and of monitor 3, as the simulator reports them.
-    static const QRegularExpression simulatorReadings(
-        QStringLiteral(R"(^\d\d:\d\d:\d\d;1\.01;1;0\.001;Ci;1\.03;1;0\.003;Ci;$)"));
     const QStringList lines = WaitForDataLines(3);
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(simulatorReadings.match(lines.last()).hasMatch()) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(SimulatorLogLine({1, 3}, u'.').match(lines.last()).hasMatch()) << lines.join(u'\n').toStdString();
 
     const QImage screenshot = m_x->Grab(window);
     SaveScreenshot(screenshot, QStringLiteral("e2e_setup_page.png"));
@@ -85,27 +54,18 @@ TEST_F(EndToEndTest, ChartsPlotTheReadingsOfThePolledMonitors)
 
     // The window opens on the setup page, the last one; Ctrl+Tab goes round to the activity
     // charts (Kyr1 shown), then on to the voltage chart.
-    const auto nextPage = [&](QRgb shownColor) {
-        m_x->TypeKey(window, kKeyTab, XCB_MOD_MASK_CONTROL);
-        QImage screenshot;
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        do {
-            screenshot = m_x->Grab(window);
-        } while (PixelsOfColor(screenshot, shownColor, kBelowLegends) < 200
-                 && std::chrono::steady_clock::now() < deadline);
-        return screenshot;
-    };
-
-    const QImage activity = nextPage(kRed);
+    const QImage activity = ShowNextPage(*m_x, window, kRed);
     SaveScreenshot(activity, QStringLiteral("e2e_activity_chart.png"));
     EXPECT_GE(PixelsOfColor(activity, kRed, kBelowLegends), 200) << "monitor 1's activity";
 
-    const QImage voltage = nextPage(kBlue);
+    const QImage voltage = ShowNextPage(*m_x, window, kBlue);
     SaveScreenshot(voltage, QStringLiteral("e2e_voltage_chart.png"));
     EXPECT_GE(PixelsOfColor(voltage, kRed, kBelowLegends), 200) << "monitor 1's voltage";
     EXPECT_GE(PixelsOfColor(voltage, kBlue, kBelowLegends), 200) << "monitor 4's voltage";
     EXPECT_EQ(PixelsOfColor(voltage, kLime, kBelowLegends), 0) << "monitor 2 is not polled";
     EXPECT_EQ(PixelsOfColor(voltage, kDarkRed, kBelowLegends), 0) << "monitor 3 is not polled";
+    EXPECT_NEAR(PlottedVolts(voltage, kRed).value_or(-1), 1.01, kVoltsReadOffThePage);
+    EXPECT_NEAR(PlottedVolts(voltage, kBlue).value_or(-1), 1.04, kVoltsReadOffThePage);
 }
 
 TEST_F(EndToEndTest, ClosingWithYesSavesTheSettingsAndEndsTheProgram)
