@@ -41,8 +41,9 @@ qsizetype HexPrefixLength(QStringView text, qsizetype at)
 
 } // namespace
 
-bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settings)
+bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settings, TDecimalSeparators separators)
 {
+    const QChar otherSeparator = separators == TDecimalSeparators::LocaleOrPoint ? u'.' : settings.decimalSeparator;
     // The accepted text, rewritten with "." for std::from_chars, which does
     // not depend on the process locale.
     QVarLengthArray<char, 64> plain;
@@ -66,7 +67,7 @@ bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settin
             if (!separatorSeen)
                 ++digitsBeforeSeparator;
             plain.append(static_cast<char>(c.unicode()));
-        } else if ((c == settings.decimalSeparator || c == u'.') && !separatorSeen) {
+        } else if ((c == settings.decimalSeparator || c == otherSeparator) && !separatorSeen) {
             separatorSeen = true;
             plain.append('.');
         } else {

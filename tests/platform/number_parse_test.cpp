@@ -16,12 +16,13 @@ struct FloatCase
     double value;
 };
 
-void ExpectFloatCase(const FormatSettings &settings, const FloatCase &c)
+void ExpectFloatCase(const FormatSettings &settings, const FloatCase &c,
+                     TDecimalSeparators separators = TDecimalSeparators::Locale)
 {
     const QString text = QString::fromUtf16(c.text);
     constexpr double kUntouched = -12345.0;
     double value = kUntouched;
-    EXPECT_EQ(TryStrToFloat(text, value, settings), c.converts) << '"' << text.toStdString() << '"';
+    EXPECT_EQ(TryStrToFloat(text, value, settings, separators), c.converts) << '"' << text.toStdString() << '"';
     EXPECT_EQ(value, c.converts ? c.value : kUntouched) << '"' << text.toStdString() << '"';
 }
 
@@ -69,7 +70,7 @@ TEST(NumberParseTest, FloatRejectsEverythingElse)
 
 // Monitors write JSON numbers, with a decimal point whatever the locale of the computer that
 // reads them; the locale's own separator is read as well. Everything else stays strict: one
-// separator at most, and no thousands separators.
+// separator at most, and no thousands separators. What a person types keeps to the locale.
 TEST(NumberParseTest, FloatTakesADecimalPointOrTheLocaleSeparator)
 {
     constexpr std::optional<double> kFails;
@@ -86,7 +87,7 @@ TEST(NumberParseTest, FloatTakesADecimalPointOrTheLocaleSeparator)
         {u" 2 ", 2, 2},
         {u"0.000012345", 0.000012345, 0.000012345},
         {u"0,000012345", kFails, 0.000012345},
-        {u"1.000", 1, 1}, // a point is always the decimal separator
+        {u"1.000", 1, 1}, // a point is always a decimal separator here
         {u"1.000,5", kFails, kFails},
         {u"1,000.5", kFails, kFails},
         {u"1,5.3", kFails, kFails},
@@ -108,7 +109,13 @@ TEST(NumberParseTest, FloatTakesADecimalPointOrTheLocaleSeparator)
         ASSERT_EQ(settings.thousandsSeparator, locale.thousands);
         for (const auto &c : cases) {
             const std::optional<double> expected = locale.decimal == u',' ? c.commaLocale : c.pointLocale;
-            ExpectFloatCase(settings, {c.text, expected.has_value(), expected.value_or(0)});
+            ExpectFloatCase(settings, {c.text, expected.has_value(), expected.value_or(0)},
+                            TDecimalSeparators::LocaleOrPoint);
+        }
+        if (locale.decimal == u',') {
+            // Typed "1.000" may mean a thousand: a point is no decimal separator for a person.
+            ExpectFloatCase(settings, {u"1.000", false, 0});
+            ExpectFloatCase(settings, {u"1,5", true, 1.5});
         }
     }
 }
