@@ -10,7 +10,7 @@ KYR_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth libxcb1-dev libxcb-xtest0-dev iproute2 util-linux procps
+  xvfb xauth libxcb1-dev libxcb-xtest0-dev iproute2 util-linux procps locales
   clang libclang-rt-14-dev
 )
 
@@ -27,6 +27,29 @@ kyr_ensure_packages() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Locales the tests run the program in: decimal commas, day-first dates, a narrow no-break space
+# between thousands.
+KYR_TEST_LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
+
+# Generates whatever of the given locales ("de_DE.UTF-8") is missing; does nothing when all are there.
+kyr_ensure_locales() {
+  local present missing=()
+  local name
+  present="$(locale -a 2>/dev/null)"
+  for name in "$@"; do
+    # `locale -a` lists "de_DE.UTF-8" as "de_DE.utf8".
+    grep -qxF "${name%%.*}.utf8" <<<"$present" || missing+=("$name")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Generating locales: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  for name in "${missing[@]}"; do
+    grep -qxF "$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${sudo[@]}" locale-gen >/dev/null
 }
 
 # Configures and builds into $KYR_BUILD_DIR; extra arguments go to the configure step.

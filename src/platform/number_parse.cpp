@@ -41,8 +41,9 @@ qsizetype HexPrefixLength(QStringView text, qsizetype at)
 
 } // namespace
 
-bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settings)
+bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settings, TDecimalSeparators separators)
 {
+    const QChar otherSeparator = separators == TDecimalSeparators::LocaleOrPoint ? u'.' : settings.decimalSeparator;
     // The accepted text, rewritten with "." for std::from_chars, which does
     // not depend on the process locale.
     QVarLengthArray<char, 64> plain;
@@ -54,20 +55,20 @@ bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settin
     }
 
     int mantissaDigits = 0;
-    int digitsBeforePoint = 0;
+    int digitsBeforeSeparator = 0;
     int firstNonZeroDigit = -1; // index among the mantissa digits
-    bool pointSeen = false;
+    bool separatorSeen = false;
     for (; at < text.size(); ++at) {
         const QChar c = text[at];
         if (DigitValue(c, 10) >= 0) {
             if (c != u'0' && firstNonZeroDigit < 0)
                 firstNonZeroDigit = mantissaDigits;
             ++mantissaDigits;
-            if (!pointSeen)
-                ++digitsBeforePoint;
+            if (!separatorSeen)
+                ++digitsBeforeSeparator;
             plain.append(static_cast<char>(c.unicode()));
-        } else if (c == settings.decimalSeparator && !pointSeen) {
-            pointSeen = true;
+        } else if ((c == settings.decimalSeparator || c == otherSeparator) && !separatorSeen) {
+            separatorSeen = true;
             plain.append('.');
         } else {
             break;
@@ -103,7 +104,7 @@ bool TryStrToFloat(QStringView text, double &value, const FormatSettings &settin
     const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small to represent reads as zero; too large fails.
-        const long long leadingPower = digitsBeforePoint - 1 - firstNonZeroDigit + exponent;
+        const long long leadingPower = digitsBeforeSeparator - 1 - firstNonZeroDigit + exponent;
         if (leadingPower >= 0)
             return false;
         parsed = plain[0] == '-' ? -0.0 : 0.0;

@@ -4,11 +4,11 @@
 #include "app/monitor/fixed_names.h"
 #include "app/monitor/settings_file.h"
 #include "loopback_network.h"
+#include "platform/code_page.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
-#include <QRegularExpression>
+#include <QFileInfo>
 #include <QTest>
 
 namespace kyr::e2e {
@@ -39,8 +39,25 @@ void EndToEndTest::TearDown()
     m_simulator.waitForFinished();
 }
 
+void EndToEndTest::UseLocale(const QString &name)
+{
+    m_locale = name;
+}
+
+QProcessEnvironment EndToEndTest::LocaleEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+        if (name.startsWith(QLatin1StringView("LC_")))
+            environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LANG"), m_locale);
+    return environment;
+}
+
 void EndToEndTest::StartSimulator()
 {
+    m_simulator.setProcessEnvironment(LocaleEnvironment());
     m_simulator.start(QStringLiteral(KYRSIM_PATH),
                       {QStringLiteral("--constant"), QStringLiteral("--monitors"), QStringLiteral("4")});
     static const QRegularExpression listening(QStringLiteral(R"(^listening (\d) (127\.[0-9.]+:\d+)$)"));
@@ -73,13 +90,11 @@ void EndToEndTest::StartProgram()
     ASSERT_TRUE(QDir().mkpath(runtimeDir));
     QFile::setPermissions(runtimeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = LocaleEnvironment();
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("DISPLAY"), m_display->Name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-    // The C locale: a decimal point and the time as hh:mm:ss in the log.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     m_program.setProcessEnvironment(environment);
     m_program.start(QStringLiteral(KYRGRAPH_PATH), {});
     ASSERT_TRUE(m_program.waitForStarted(int(kPatience.count()))) << m_program.errorString().toStdString();
@@ -101,19 +116,27 @@ QByteArray EndToEndTest::SettingsBytes() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+std::vector<EndToEndTest::DayFile> EndToEndTest::DayFiles() const
+{
+    const QDir data(SubDirPath(BasePath(), DataDir));
+    std::vector<DayFile> files;
+    for (const QFileInfo &info : data.entryInfoList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QStringList lines = FromCp1252(file.readAll()).split(QStringLiteral("\r\n"));
+        lines.removeLast(); // after the last line end
+        files.push_back({QDate::fromString(info.completeBaseName(), QStringLiteral("yyyy-M-d")), lines});
+    }
+    return files;
+}
+
 QStringList EndToEndTest::DataLines() const
 {
     constexpr int kBannerLines = 4;
-    const QDir data(SubDirPath(BasePath(), DataDir));
     QStringList lines;
-    for (const QString &name : data.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile file(data.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        QStringList fileLines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        fileLines.removeLast(); // after the last line end
-        lines += fileLines.mid(kBannerLines);
-    }
+    for (const DayFile &file : DayFiles())
+        lines += file.lines.mid(kBannerLines);
     return lines;
 }
 
@@ -123,6 +146,17 @@ QStringList EndToEndTest::WaitForDataLines(int count)
     if (!QTest::qWaitFor([&] { return (lines = DataLines()).size() >= count; }, int(kPatience.count())))
         ADD_FAILURE() << "the log holds " << lines.size() << " lines, not " << count;
     return lines;
+}
+
+QRegularExpression EndToEndTest::SimulatorLogLine(std::initializer_list<int> polled, QChar decimal)
+{
+    QString fields;
+    for (const int number : polled) {
+        const QString digit = QString::number(number);
+        fields += QStringLiteral("1") + decimal + u'0' + digit + QStringLiteral(";1;0") + decimal + QStringLiteral("00")
+            + digit + QStringLiteral(";Ci;");
+    }
+    return QRegularExpression(QStringLiteral(R"(^\d\d:\d\d:\d\d;)") + QRegularExpression::escape(fields) + u'$');
 }
 
 } // namespace kyr::e2e

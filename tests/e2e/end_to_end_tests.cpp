@@ -5,9 +5,6 @@
 #include "screen_probes.h"
 
 #include <QImage>
-#include <QRegularExpression>
-
-#include <chrono>
 
 namespace kyr::e2e {
 namespace {
@@ -34,12 +31,9 @@ TEST_F(EndToEndTest, RepliesOfTheEnabledMonitorsFillTheirBoxesAndTheLog)
     const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
     ASSERT_NE(window, XCB_WINDOW_NONE);
 
-    // Time, then the four fields of monitor 1 and of monitor 3, as the simulator reports them.
-    static const QRegularExpression simulatorReadings(
-        QStringLiteral(R"(^\d\d:\d\d:\d\d;1\.01;1;0\.001;Ci;1\.03;1;0\.003;Ci;$)"));
     const QStringList lines = WaitForDataLines(3);
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(simulatorReadings.match(lines.last()).hasMatch()) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(SimulatorLogLine({1, 3}, u'.').match(lines.last()).hasMatch()) << lines.join(u'\n').toStdString();
 
     const QImage screenshot = m_x->Grab(window);
     SaveScreenshot(screenshot, QStringLiteral("e2e_setup_page.png"));
@@ -70,6 +64,8 @@ TEST_F(EndToEndTest, ChartsPlotTheReadingsOfThePolledMonitors)
     EXPECT_GE(PixelsOfColor(voltage, kBlue, kBelowLegends), 200) << "monitor 4's voltage";
     EXPECT_EQ(PixelsOfColor(voltage, kLime, kBelowLegends), 0) << "monitor 2 is not polled";
     EXPECT_EQ(PixelsOfColor(voltage, kDarkRed, kBelowLegends), 0) << "monitor 3 is not polled";
+    EXPECT_NEAR(PlottedVolts(voltage, kRed).value_or(-1), 1.01, kVoltsReadOffThePage);
+    EXPECT_NEAR(PlottedVolts(voltage, kBlue).value_or(-1), 1.04, kVoltsReadOffThePage);
 }
 
 TEST_F(EndToEndTest, ClosingWithYesSavesTheSettingsAndEndsTheProgram)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace kyr {
 namespace {
@@ -15,15 +16,20 @@ struct FloatCase
     double value;
 };
 
+void ExpectFloatCase(const FormatSettings &settings, const FloatCase &c,
+                     TDecimalSeparators separators = TDecimalSeparators::Locale)
+{
+    const QString text = QString::fromUtf16(c.text);
+    constexpr double kUntouched = -12345.0;
+    double value = kUntouched;
+    EXPECT_EQ(TryStrToFloat(text, value, settings, separators), c.converts) << '"' << text.toStdString() << '"';
+    EXPECT_EQ(value, c.converts ? c.value : kUntouched) << '"' << text.toStdString() << '"';
+}
+
 void ExpectFloatCases(const FormatSettings &settings, std::initializer_list<FloatCase> cases)
 {
-    for (const FloatCase &c : cases) {
-        const QString text = QString::fromUtf16(c.text);
-        constexpr double kUntouched = -12345.0;
-        double value = kUntouched;
-        EXPECT_EQ(TryStrToFloat(text, value, settings), c.converts) << '"' << text.toStdString() << '"';
-        EXPECT_EQ(value, c.converts ? c.value : kUntouched) << '"' << text.toStdString() << '"';
-    }
+    for (const FloatCase &c : cases)
+        ExpectFloatCase(settings, c);
 }
 
 TEST(NumberParseTest, FloatAcceptsTheStrictForm)
@@ -62,17 +68,56 @@ TEST(NumberParseTest, FloatRejectsEverythingElse)
                      });
 }
 
-TEST(NumberParseTest, FloatFollowsTheLocaleDecimalSeparator)
+// Monitors write JSON numbers, with a decimal point whatever the locale of the computer that
+// reads them; the locale's own separator is read as well. Everything else stays strict: one
+// separator at most, and no thousands separators. What a person types keeps to the locale.
+TEST(NumberParseTest, FloatTakesADecimalPointOrTheLocaleSeparator)
 {
-    FormatSettings comma = FormatSettings::Posix();
-    comma.decimalSeparator = u',';
-    ExpectFloatCases(comma,
-                     {
-                         {u"1,25", true, 1.25},
-                         {u"-0,5e2", true, -50},
-                         {u"1.25", false, 0},
-                         {u"1,2,3", false, 0},
-                     });
+    constexpr std::optional<double> kFails;
+    const struct
+    {
+        const char16_t *text;
+        std::optional<double> pointLocale;
+        std::optional<double> commaLocale;
+    } cases[] = {
+        {u"1.2345", 1.2345, 1.2345},
+        {u"1,2345", kFails, 1.2345},
+        {u"-3.5e-4", -3.5e-4, -3.5e-4},
+        {u"-0,5e2", kFails, -50},
+        {u" 2 ", 2, 2},
+        {u"0.000012345", 0.000012345, 0.000012345},
+        {u"0,000012345", kFails, 0.000012345},
+        {u"1.000", 1, 1}, // a point is always a decimal separator here
+        {u"1.000,5", kFails, kFails},
+        {u"1,000.5", kFails, kFails},
+        {u"1,5.3", kFails, kFails},
+        {u"1,2,3", kFails, kFails},
+        {u"1\u202F000,5", kFails, kFails},
+        {u"1 000", kFails, kFails},
+        {u"", kFails, kFails},
+    };
+    const struct
+    {
+        const char *name;
+        char16_t decimal;
+        char16_t thousands;
+    } locales[] = {{"C", u'.', u','}, {"de_DE", u',', u'.'}, {"fr_FR", u',', u'\u202F'}};
+    for (const auto &locale : locales) {
+        SCOPED_TRACE(locale.name);
+        const FormatSettings settings = FormatSettings::FromLocale(QLocale(QString::fromLatin1(locale.name)));
+        ASSERT_EQ(settings.decimalSeparator, locale.decimal);
+        ASSERT_EQ(settings.thousandsSeparator, locale.thousands);
+        for (const auto &c : cases) {
+            const std::optional<double> expected = locale.decimal == u',' ? c.commaLocale : c.pointLocale;
+            ExpectFloatCase(settings, {c.text, expected.has_value(), expected.value_or(0)},
+                            TDecimalSeparators::LocaleOrPoint);
+        }
+        if (locale.decimal == u',') {
+            // Typed "1.000" may mean a thousand: a point is no decimal separator for a person.
+            ExpectFloatCase(settings, {u"1.000", false, 0});
+            ExpectFloatCase(settings, {u"1,5", true, 1.5});
+        }
+    }
 }
 
 TEST(NumberParseTest, Integers)

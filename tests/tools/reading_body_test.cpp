@@ -4,9 +4,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
 
 namespace kyr::sim {
 namespace {
@@ -74,11 +78,39 @@ TEST(ReadingBody, ParsesIntoTheReportedReadings)
     }
 }
 
-TEST(ReadingBody, ConstantBodyIsExact)
+// The C library's and Qt's default locale, for a scope.
+class ProcessLocale
 {
-    ConstantReadings readings(2, 0);
-    EXPECT_EQ(readingBody(readings.next(), 2),
-              R"({"Device":"kyrsim-2","Voltage":1.0200,"Range":1,"Activity":0.002,"Units":0})");
+public:
+    explicit ProcessLocale(const char *name) : m_savedC(std::setlocale(LC_ALL, nullptr))
+    {
+        m_isSet = std::setlocale(LC_ALL, name) != nullptr;
+        QLocale::setDefault(QLocale(QString::fromLatin1(name).section(u'.', 0, 0)));
+    }
+    ~ProcessLocale()
+    {
+        std::setlocale(LC_ALL, m_savedC.c_str());
+        QLocale::setDefault(m_savedQt);
+    }
+    bool isSet() const { return m_isSet; }
+
+private:
+    std::string m_savedC;
+    QLocale m_savedQt;
+    bool m_isSet = false;
+};
+
+// Whatever locale the simulator runs in, its numbers carry a point, as JSON numbers do.
+TEST(ReadingBody, ConstantBodyIsExactInEveryLocale)
+{
+    for (const char *name : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(name);
+        const ProcessLocale locale(name);
+        ASSERT_TRUE(locale.isSet()) << "locale missing; scripts/test generates it";
+        ConstantReadings readings(2, 0);
+        EXPECT_EQ(readingBody(readings.next(), 2).toStdString(),
+                  R"({"Device":"kyrsim-2","Voltage":1.0200,"Range":1,"Activity":0.002,"Units":0})");
+    }
 }
 
 TEST(ReadingBody, PaddingFollowsTheReadings)

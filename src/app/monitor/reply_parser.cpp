@@ -40,9 +40,10 @@ QString TextFromHTML(const QString &reply)
 
 bool ParseReadings(const QStringList &lines, TDeviceRecord &device, const FormatSettings &format)
 {
-    return TryStrToFloat(ValueText(lines, 1, QLatin1StringView("Voltage: ")), device.Voltage, format)
+    constexpr auto separators = TDecimalSeparators::LocaleOrPoint;
+    return TryStrToFloat(ValueText(lines, 1, QLatin1StringView("Voltage: ")), device.Voltage, format, separators)
         && TryStrToInt(ValueText(lines, 2, QLatin1StringView("Range: ")), device.Range)
-        && TryStrToFloat(ValueText(lines, 3, QLatin1StringView("Activity: ")), device.Activity, format)
+        && TryStrToFloat(ValueText(lines, 3, QLatin1StringView("Activity: ")), device.Activity, format, separators)
         && ParseUnits(ValueText(lines, 4, QLatin1StringView("Units: ")), device);
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/setup_page.h"
 
 #include "app/monitor/fixed_names.h"
+#include "app/window/address_edit.h"
 #include "app/window/reply_box.h"
 #include "app/window/window_fonts.h"
 #include "widgets/figure_shape.h"
@@ -53,7 +54,7 @@ void AddDeviceRow(QWidget &page, int number)
     enabled->setObjectName(QStringLiteral("cb_Kyr") + digit);
     enabled->setGeometry(36, 72 + offset, 65, 17);
 
-    auto *address = new QLineEdit(QStringLiteral("192.168.1.24") + digit, &page);
+    auto *address = new TAddressEdit(QStringLiteral("192.168.1.24") + digit, &page);
     address->setObjectName(QStringLiteral("IPKyr") + digit);
     address->setGeometry(112, 70 + offset, 97, 21);
 

@@ -70,6 +70,15 @@ const QString Unset = test::Sentinel.units;
 const QString Curie = QStringLiteral("Ci/m³");
 const QString Becquerel = QStringLiteral("Bq/m³");
 
+const QString MonitorReply
+    = QStringLiteral(R"({"Name":"Kyr","Voltage":1.2345,"Range":2,"Activity":0.000012345,"Units":1})");
+const test::DeviceReadings MonitorReadings{1.2345, 2, 0.000012345, Becquerel, 2};
+
+FormatSettings Locale(const char *name)
+{
+    return FormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, ParseReadingsTest,
     testing::Values(
@@ -123,9 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral(R"({"D":0,"Voltage":"1.5","Range":"2","Activity":"3","Units":"0"})"),
                   true,
                   {1.5, 2, 3.0, Curie, 2}},
-        ParseCase{"CommaLocaleRejectsDecimalPoints",
-                  QStringLiteral(R"({"D":0,"Voltage":1.5,"Range":2,"Activity":3,"Units":0})"), false, test::Sentinel,
-                  test::CommaDecimalFormat()},
+        // Monitors write JSON numbers, with a decimal point, also for a lab whose locale writes a comma.
+        ParseCase{"CLocaleTakesDecimalPoints", MonitorReply, true, MonitorReadings, Locale("C")},
+        ParseCase{"GermanLocaleTakesDecimalPoints", MonitorReply, true, MonitorReadings, Locale("de_DE")},
+        ParseCase{"FrenchLocaleTakesDecimalPoints", MonitorReply, true, MonitorReadings, Locale("fr_FR")},
         ParseCase{"CommaLocaleTakesWholeNumbers",
                   QStringLiteral(R"({"D":0,"Voltage":2,"Range":2,"Activity":3e-5,"Units":0})"),
                   true,

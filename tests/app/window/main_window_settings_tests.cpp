@@ -13,7 +13,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <string_view>
 
 namespace kyr {
 namespace {
@@ -97,6 +100,24 @@ TEST_F(MainWindowSettingsTest, SaveTakesTheControlsIntoTheSettingsFile)
     EXPECT_EQ(saved.Device(4).ChartUnit, 2) << "a typed text that names an item";
     // The edits go on showing what was typed.
     EXPECT_EQ(Find<QLineEdit>(QStringLiteral("IPKyr1")).text(), longAddress);
+}
+
+// Keyboards for comma-decimal languages type a comma with the keypad's decimal key.
+TEST_F(MainWindowSettingsTest, KeypadDecimalKeyTypesThePointOfAnAddress)
+{
+    WriteSettings(QuietDevices());
+    OpenWindow();
+    auto &address = Find<QLineEdit>(QStringLiteral("IPKyr1"));
+    address.clear();
+
+    for (const char key : std::string_view("127,0,0,1"))
+        QTest::keyClick(&address, key, Qt::KeypadModifier);
+    EXPECT_EQ(address.text(), QStringLiteral("127.0.0.1"));
+    QTest::keyClicks(&address, QStringLiteral(":80,"));
+    EXPECT_EQ(address.text(), QStringLiteral("127.0.0.1:80,")) << "other keys type what they show";
+
+    Find<QPushButton>(QStringLiteral("btnSave")).click();
+    EXPECT_EQ(SavedDevices().Device(1).IPAddress.Text(), QStringLiteral("127.0.0.1:80,"));
 }
 
 TEST_F(MainWindowSettingsTest, FailingSaveIsReportedAndTheProgramRunsOn)
