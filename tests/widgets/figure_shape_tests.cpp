@@ -1,8 +1,13 @@
 #include "widgets/figure_shape.h"
 
 #include <QImage>
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kyr {
 namespace {
@@ -36,6 +41,31 @@ TEST_F(FigureShapeTest, StartsAsAWhiteRectangleWithABlackOutline)
         EXPECT_EQ(image.pixel(inside), qRgb(255, 255, 255)) << inside.x() << "," << inside.y();
 }
 
+// The published properties under their own names, with the values of a new control.
+TEST_F(FigureShapeTest, PublishesItsPropertiesWithTheirInitialValues)
+{
+    const std::vector<std::pair<const char *, QVariant>> initial{
+        {"Shape", QVariant::fromValue(fkRectangle)},
+        {"Pen", QPen(Qt::black, 1, Qt::SolidLine)},
+        {"Brush", QBrush(Qt::white, Qt::SolidPattern)},
+        {"Gradient", false},
+        {"GradientColor", QColor(Qt::black)},
+        {"FillDirection", QVariant::fromValue(fdUp)},
+        {"Caption", QString()},
+        {"CaptionAngle", 0},
+        {"CaptionX", 0},
+        {"CaptionY", 0},
+        {"CaptionCentered", true},
+        {"byUser", false},
+        {"DaqName", QString()},
+        {"ElementName", QString()},
+        {"Active", false},
+        {"ActList", QStringList()},
+    };
+    for (const auto &[name, value] : initial)
+        EXPECT_EQ(m_shape.property(name), value) << name;
+}
+
 TEST_F(FigureShapeTest, ThickOutlineStaysInsideTheControl)
 {
     m_shape.SetPen(QPen(Qt::blue, 4));
@@ -61,6 +91,16 @@ TEST_F(FigureShapeTest, WithoutAPenTheFillLeavesTheLastRowAndColumn)
     EXPECT_EQ(image.pixel(10, 64), kBackdrop);
 }
 
+TEST_F(FigureShapeTest, PenOfWidthZeroStillOutlinesTheWholeControl)
+{
+    m_shape.SetPen(QPen(Qt::blue, 0));
+    const QImage image = Render(m_shape);
+    EXPECT_EQ(image.pixel(0, 32), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(64, 32), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(32, 64), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(32, 32), qRgb(255, 255, 255));
+}
+
 TEST_F(FigureShapeTest, SquareLeavesTheSidesOfAWideControlToTheParent)
 {
     m_shape.resize(100, 60);
@@ -73,13 +113,139 @@ TEST_F(FigureShapeTest, SquareLeavesTheSidesOfAWideControlToTheParent)
     EXPECT_EQ(image.pixel(80, 30), kBackdrop);
 }
 
-TEST_F(FigureShapeTest, ApplicationDataDoesNotChangeThePicture)
+TEST_F(FigureShapeTest, ApplicationDataAndUnusedGradientSettingsDoNotChangeThePicture)
 {
     const QImage before = Render(m_shape);
     m_shape.SetActive(true);
+    m_shape.SetDaqName(QStringLiteral("DAQ 7"));
+    m_shape.SetElementName(QStringLiteral("V-101"));
+    m_shape.SetActList({QStringLiteral("open"), QStringLiteral("close")});
     m_shape.SetGradientColor(Qt::red);
     m_shape.SetFillDirection(fdRectIn);
     EXPECT_EQ(Render(m_shape), before);
+}
+
+TEST_F(FigureShapeTest, ActListKeepsItsOwnCopyOfTheLines)
+{
+    QStringList lines{QStringLiteral("open")};
+    m_shape.SetActList(lines);
+    lines.append(QStringLiteral("close"));
+    EXPECT_EQ(m_shape.ActList(), QStringList{QStringLiteral("open")});
+}
+
+// ---- Repaints ----------------------------------------------------------------------------------
+
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+    int paints = 0;
+};
+
+struct Setter
+{
+    const char *name;
+    std::function<void(TFigureShape &)> set;
+};
+
+class FigureShapeRepaintTest : public testing::TestWithParam<Setter>
+{};
+
+// A changed drawing property brings a repaint; setting the same value again does not.
+TEST_P(FigureShapeRepaintTest, RepaintsOnARealChangeOnly)
+{
+    TFigureShape shape;
+    shape.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shape));
+    PaintCounter counter;
+    shape.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+
+    counter.paints = 0;
+    GetParam().set(shape);
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+
+    counter.paints = 0;
+    GetParam().set(shape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawingProperties, FigureShapeRepaintTest,
+                         testing::Values(Setter{"Shape", [](TFigureShape &s) { s.SetShape(fkTorus); }},
+                                         Setter{"Pen", [](TFigureShape &s) { s.SetPen(QPen(Qt::red, 3)); }},
+                                         Setter{"Brush", [](TFigureShape &s) { s.SetBrush(QBrush(Qt::green)); }},
+                                         Setter{"Gradient", [](TFigureShape &s) { s.SetGradient(true); }},
+                                         Setter{"GradientColor", [](TFigureShape &s) { s.SetGradientColor(Qt::red); }},
+                                         Setter{"FillDirection", [](TFigureShape &s) { s.SetFillDirection(fdCircIn); }},
+                                         Setter{"Caption", [](TFigureShape &s) { s.SetCaption(QStringLiteral("P1")); }},
+                                         Setter{"CaptionAngle", [](TFigureShape &s) { s.SetCaptionAngle(90); }},
+                                         Setter{"CaptionX", [](TFigureShape &s) { s.SetCaptionX(4); }},
+                                         Setter{"CaptionY", [](TFigureShape &s) { s.SetCaptionY(4); }},
+                                         Setter{"CaptionCentered",
+                                                [](TFigureShape &s) { s.SetCaptionCentered(false); }},
+                                         Setter{"byUser", [](TFigureShape &s) { s.SetbyUser(true); }}),
+                         [](const testing::TestParamInfo<Setter> &info) { return info.param.name; });
+
+TEST(FigureShapeData, StoringApplicationDataDoesNotRepaint)
+{
+    TFigureShape shape;
+    shape.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shape));
+    PaintCounter counter;
+    shape.installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    counter.paints = 0;
+    shape.SetActive(true);
+    shape.SetDaqName(QStringLiteral("DAQ 7"));
+    shape.SetElementName(QStringLiteral("V-101"));
+    shape.SetActList({QStringLiteral("open")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+}
+
+// ---- Mouse ------------------------------------------------------------------------------------
+
+TEST_F(FigureShapeTest, ReportsMouseButtonsAndClicksToItsHandlers)
+{
+    std::vector<std::string> calls;
+    m_shape.OnMouseDown = [&](TFigureShape &sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+        EXPECT_EQ(&sender, &m_shape);
+        EXPECT_EQ(button, Qt::LeftButton);
+        EXPECT_EQ(at, QPoint(10, 12));
+        calls.push_back("down");
+    };
+    m_shape.OnMouseUp = [&](TFigureShape &, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { calls.push_back("up"); };
+    m_shape.OnClick = [&](TFigureShape &) { calls.push_back("click"); };
+    m_shape.OnDblClick = [&](TFigureShape &) { calls.push_back("double"); };
+    QTest::mouseClick(&m_shape, Qt::LeftButton, {}, QPoint(10, 12));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "click"}));
+
+    calls.clear();
+    QTest::mouseDClick(&m_shape, Qt::LeftButton, {}, QPoint(10, 12));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "double"), calls.end());
+}
+
+TEST(FigureShapeMouse, WithoutHandlersLeavesTheMouseToItsParent)
+{
+    class Parent : public QWidget
+    {
+    public:
+        void mousePressEvent(QMouseEvent *) override { ++presses; }
+        int presses = 0;
+    } parent;
+    auto *shape = new TFigureShape(&parent);
+    QTest::mousePress(shape, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(parent.presses, 1);
+    shape->OnMouseDown = [](TFigureShape &, Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {};
+    QTest::mousePress(shape, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(parent.presses, 1);
 }
 
 } // namespace

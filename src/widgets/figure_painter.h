@@ -1,0 +1,43 @@
+#pragma once
+
+#include "widgets/figure_enums.h"
+#include "widgets/gradient_fill.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QSize>
+
+class QPainter;
+
+namespace kyr {
+
+// Everything the figure of a shape control is drawn with.
+struct FigureStyle
+{
+    TFigureKind Shape = fkRectangle;
+    QPen Pen{Qt::black, 1, Qt::SolidLine};
+    QBrush Brush{Qt::white, Qt::SolidPattern};
+    bool Gradient = false;
+    QColor GradientColor{Qt::black};
+    TFillDirection FillDirection = fdUp;
+    // The text colour, for the "MF" of the mass-flow valve.
+    QColor TextColor{Qt::black};
+};
+
+enum class FigureFill { Plain, Gradient };
+
+// Draws figures; keeps the gradient fill's buffers between paints.
+class FigurePainter
+{
+public:
+    // Draws the figure of a control of `size`, the control's top-left corner at the painter's
+    // origin, and answers how its body was filled (figures without a body count as plain). The
+    // painter's pen, brush and font are changed.
+    FigureFill Paint(QPainter &painter, QSize size, const FigureStyle &style);
+
+private:
+    GradientFill m_gradient;
+};
+
+} // namespace kyr
