@@ -96,29 +96,32 @@ void TFigureShape::SetbyUser(bool value)
 void TFigureShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_style.TextColor = palette().color(foregroundRole());
-    const FigureFill fill = m_painter.Paint(painter, size(), m_style);
-    PaintCaptionOrUserDrawing(painter, fill);
+    FigureStyle style = m_style;
+    style.TextColor = palette().color(foregroundRole());
+    const FigureFill fill = m_painter.Paint(painter, size(), style);
+    if (m_byUser)
+        DrawForUser(painter);
+    else
+        WriteCaption(painter, fill, style.TextColor);
 }
 
-void TFigureShape::PaintCaptionOrUserDrawing(QPainter &painter, FigureFill fill)
+void TFigureShape::DrawForUser(QPainter &painter)
 {
-    if (m_byUser) {
-        if (onUserDraw) {
-            CanvasScope scope(m_canvas, painter);
-            onUserDraw(*this);
-        }
+    if (!onUserDraw)
         return;
-    }
-    if (m_caption.isEmpty())
-        return;
+    CanvasScope scope(m_canvas, painter);
+    onUserDraw(*this);
+}
+
+void TFigureShape::WriteCaption(QPainter &painter, FigureFill fill, const QColor &textColour) const
+{
     // The text takes the brush the figure left: none after a gradient or with a clear brush.
     std::optional<QColor> background;
     if (fill == FigureFill::Plain && m_style.Brush.style() != Qt::NoBrush)
         background = m_style.Brush.color();
     const CaptionStyle caption{.Text = m_caption,
                                .Font = font(),
-                               .Color = palette().color(foregroundRole()),
+                               .Color = textColour,
                                .Angle = m_captionAngle,
                                .Centered = m_captionCentered,
                                .Place = QPoint(m_captionX, m_captionY)};

@@ -115,7 +115,8 @@ private:
         update();
     }
 
-    void PaintCaptionOrUserDrawing(QPainter &painter, FigureFill fill);
+    void DrawForUser(QPainter &painter);
+    void WriteCaption(QPainter &painter, FigureFill fill, const QColor &textColour) const;
 
     FigureStyle m_style;
     FigurePainter m_painter;
