@@ -2,13 +2,11 @@
 
 // Pictures of figures for the tests: drawn over a green backdrop, so that every pixel the
 // figure leaves alone stands out, with a margin round the control where nothing may appear.
-#include "widgets/figure_box.h"
+#include "widgets/figure_enums.h"
 #include "widgets/figure_painter.h"
 
 #include <QImage>
 #include <QRect>
-
-#include <functional>
 
 namespace kyr::test {
 
@@ -34,15 +32,5 @@ FigureImage RenderFigure(const FigureStyle &style, QSize size, int margin = 0);
 
 // A figure of `kind` drawn with the test colours and a pen `penWidth` wide.
 FigureStyle TestStyle(TFigureKind kind, int penWidth = 1);
-
-// The picture of the control alone, without the margin.
-QImage ControlPart(const FigureImage &picture);
-
-// Whether two pictures of the same size agree up to one pixel: every pixel of either has its
-// colour within one pixel of the same place in the other. Rasterising a mirrored outline can
-// move an edge pixel by one; a wrong figure differs by far more.
-bool AgreeWithinAPixel(const QImage &a, const QImage &b);
-
-QImage Transposed(const QImage &image);
 
 } // namespace kyr::test

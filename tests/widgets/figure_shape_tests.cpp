@@ -1,8 +1,6 @@
 #include "widgets/figure_shape.h"
 
 #include <QImage>
-#include <QMetaProperty>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -147,68 +145,56 @@ public:
     int paints = 0;
 };
 
+// A property set twice to the same new value.
 struct Setter
 {
     const char *name;
     std::function<void(TFigureShape &)> set;
+    bool drawn; // false for the application's data, which the drawing ignores
 };
 
 class FigureShapeRepaintTest : public testing::TestWithParam<Setter>
 {};
 
-// A changed drawing property brings a repaint; setting the same value again does not.
-TEST_P(FigureShapeRepaintTest, RepaintsOnARealChangeOnly)
+// A real change of a drawing property brings a repaint; the same value again, or data the
+// drawing ignores, does not.
+TEST_P(FigureShapeRepaintTest, RepaintsWhenThePictureChanges)
 {
     TFigureShape shape;
     shape.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shape));
     PaintCounter counter;
     shape.installEventFilter(&counter);
-    QCoreApplication::processEvents();
-
-    counter.paints = 0;
-    GetParam().set(shape);
-    QCoreApplication::processEvents();
-    EXPECT_GE(counter.paints, 1);
-
-    counter.paints = 0;
-    GetParam().set(shape);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
+    const auto paintsAfterSetting = [&] {
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        GetParam().set(shape);
+        QCoreApplication::processEvents();
+        return counter.paints;
+    };
+    EXPECT_EQ(paintsAfterSetting() > 0, GetParam().drawn);
+    EXPECT_EQ(paintsAfterSetting(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(DrawingProperties, FigureShapeRepaintTest,
-                         testing::Values(Setter{"Shape", [](TFigureShape &s) { s.SetShape(fkTorus); }},
-                                         Setter{"Pen", [](TFigureShape &s) { s.SetPen(QPen(Qt::red, 3)); }},
-                                         Setter{"Brush", [](TFigureShape &s) { s.SetBrush(QBrush(Qt::green)); }},
-                                         Setter{"Gradient", [](TFigureShape &s) { s.SetGradient(true); }},
-                                         Setter{"GradientColor", [](TFigureShape &s) { s.SetGradientColor(Qt::red); }},
-                                         Setter{"FillDirection", [](TFigureShape &s) { s.SetFillDirection(fdCircIn); }},
-                                         Setter{"Caption", [](TFigureShape &s) { s.SetCaption(QStringLiteral("P1")); }},
-                                         Setter{"CaptionAngle", [](TFigureShape &s) { s.SetCaptionAngle(90); }},
-                                         Setter{"CaptionX", [](TFigureShape &s) { s.SetCaptionX(4); }},
-                                         Setter{"CaptionY", [](TFigureShape &s) { s.SetCaptionY(4); }},
-                                         Setter{"CaptionCentered",
-                                                [](TFigureShape &s) { s.SetCaptionCentered(false); }},
-                                         Setter{"byUser", [](TFigureShape &s) { s.SetbyUser(true); }}),
-                         [](const testing::TestParamInfo<Setter> &info) { return info.param.name; });
-
-TEST(FigureShapeData, StoringApplicationDataDoesNotRepaint)
-{
-    TFigureShape shape;
-    shape.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shape));
-    PaintCounter counter;
-    shape.installEventFilter(&counter);
-    QCoreApplication::processEvents();
-    counter.paints = 0;
-    shape.SetActive(true);
-    shape.SetDaqName(QStringLiteral("DAQ 7"));
-    shape.SetElementName(QStringLiteral("V-101"));
-    shape.SetActList({QStringLiteral("open")});
-    QCoreApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Properties, FigureShapeRepaintTest,
+    testing::Values(Setter{"Shape", [](TFigureShape &s) { s.SetShape(fkTorus); }, true},
+                    Setter{"Pen", [](TFigureShape &s) { s.SetPen(QPen(Qt::red, 3)); }, true},
+                    Setter{"Brush", [](TFigureShape &s) { s.SetBrush(QBrush(Qt::green)); }, true},
+                    Setter{"Gradient", [](TFigureShape &s) { s.SetGradient(true); }, true},
+                    Setter{"GradientColor", [](TFigureShape &s) { s.SetGradientColor(Qt::red); }, true},
+                    Setter{"FillDirection", [](TFigureShape &s) { s.SetFillDirection(fdCircIn); }, true},
+                    Setter{"Caption", [](TFigureShape &s) { s.SetCaption(QStringLiteral("P1")); }, true},
+                    Setter{"CaptionAngle", [](TFigureShape &s) { s.SetCaptionAngle(90); }, true},
+                    Setter{"CaptionX", [](TFigureShape &s) { s.SetCaptionX(4); }, true},
+                    Setter{"CaptionY", [](TFigureShape &s) { s.SetCaptionY(4); }, true},
+                    Setter{"CaptionCentered", [](TFigureShape &s) { s.SetCaptionCentered(false); }, true},
+                    Setter{"byUser", [](TFigureShape &s) { s.SetbyUser(true); }, true},
+                    Setter{"Active", [](TFigureShape &s) { s.SetActive(true); }, false},
+                    Setter{"DaqName", [](TFigureShape &s) { s.SetDaqName(QStringLiteral("DAQ 7")); }, false},
+                    Setter{"ElementName", [](TFigureShape &s) { s.SetElementName(QStringLiteral("V-101")); }, false},
+                    Setter{"ActList", [](TFigureShape &s) { s.SetActList({QStringLiteral("open")}); }, false}),
+    [](const testing::TestParamInfo<Setter> &info) { return info.param.name; });
 
 // ---- Mouse ------------------------------------------------------------------------------------
 
