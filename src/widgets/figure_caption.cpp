@@ -85,7 +85,7 @@ QPoint CentredCaptionPosition(QSize textSize, QSize controlSize, const FigureBox
 void PaintCaption(QPainter &painter, QSize controlSize, const FigureBox &box, const CaptionStyle &caption,
                   const std::optional<QColor> &background)
 {
-    if (caption.Text.isEmpty())
+    if (caption.Text.isEmpty() || controlSize.isEmpty())
         return;
     const QFontMetrics metrics(caption.Font);
     const QPoint centred = CentredCaptionPosition(TextSize(metrics, caption.Text), controlSize, box);

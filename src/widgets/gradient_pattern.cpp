@@ -2,6 +2,7 @@
 
 #include "widgets/gradient_nested.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -135,9 +136,9 @@ StepFigure RoundedOvalByTens(int i, QSize s)
     return Rounded(i / 10 % 2 ? StepFigure::Oval : StepFigure::RoundBox, i, s);
 }
 
-// fdQuatro, fdDuo: boxes shrinking inside each part, by i / 1020 of the width and i / `rowShare`
-// of the height. The left parts reach to W div 2 + 1 and the right ones start at W div 2 - 1,
-// the top and bottom parts likewise; a half runs the full height.
+// fdQuatro, fdDuo: boxes shrinking inside each part, by i / 1020 of the width and of the height
+// (i / 510 of the height in a half, which runs the full height). The left parts reach to
+// W div 2 + 1 and the right ones start at W div 2 - 1, the top and bottom parts likewise.
 enum class Part { Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
 
 template <Part part>
@@ -159,7 +160,7 @@ StepFigure InPart(int i, QSize s)
 
 // The U and L bands: box i keeps the control's open sides and is cut in by i steps from the
 // others, so band i is the U or L between box i and box i + 1. A U's base is one 255th of the
-// length thick at each step, its arms one 510th.
+// length thick at each step, its arms one 510th; an L's arms one 255th.
 StepFigure URight(int i, QSize s)
 {
     const int arm = Share(i, s.height(), 510);

@@ -275,6 +275,21 @@ TEST_P(FigureKindTest, StaysInsideItsBox)
     }
 }
 
+// Controls too small for their figure, or for their pen, draw what fits and nothing outside.
+TEST_P(FigureKindTest, TinyControlsDrawOnlyWhatFits)
+{
+    for (const Variant &variant : {Variant{{0, 0}, 1}, Variant{{1, 1}, 1}, Variant{{2, 3}, 0}, Variant{{3, 3}, 9}}) {
+        for (int direction = fdUp; direction <= fdLeftRight; ++direction) {
+            FigureStyle style = TestStyle(GetParam(), variant.penWidth);
+            style.Gradient = true;
+            style.FillDirection = TFillDirection(direction);
+            EXPECT_EQ(RenderFigure(style, variant.size, 4).PaintedOutside(), 0)
+                << variant.size.width() << "x" << variant.size.height() << " pen " << variant.penWidth << " pattern "
+                << direction;
+        }
+    }
+}
+
 std::vector<TFigureKind> AllKinds()
 {
     std::vector<TFigureKind> kinds;

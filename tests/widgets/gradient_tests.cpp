@@ -264,6 +264,18 @@ TEST(GradientFill, OnlyTheFirstFourPatternsKeepTheOutline)
     }
 }
 
+// A centre-line pattern across a single column has no steps to go (n = 0): all start colour.
+TEST(GradientFill, CentreLinesOnASingleColumnAreTheStartColour)
+{
+    FigureStyle style = TestStyle(fkRectangle, 0);
+    style.Pen = Qt::NoPen;
+    style.Gradient = true;
+    style.GradientColor = Qt::black;
+    style.FillDirection = fdHorizCenter;
+    const FigureImage picture = RenderFigure(style, {1, 20});
+    EXPECT_EQ(picture.At(0, 10), kFillColour);
+}
+
 TEST(GradientFill, StaysInsideTheFiguresOutline)
 {
     FigureStyle style = TestStyle(fkTorus);
