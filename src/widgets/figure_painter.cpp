@@ -41,26 +41,12 @@ bool KeepsOutline(TFillDirection direction)
 
 FigureFill FigurePainter::Paint(QPainter &painter, QSize size, const FigureStyle &style)
 {
-    const FigureBox box = ShapeBox(size, style.Pen.width(), style.Shape);
-    const FigureDrawing drawing = FigureGeometry(style.Shape, box);
+    const FigureDrawing drawing = FigureGeometry(style.Shape, ShapeBox(size, style.Pen.width(), style.Shape));
+    painter.save();
     // Qt's stroker can set a pixel one past a sharp corner; the control's edge is the limit, as it
     // is on screen.
     painter.setClipRect(QRect(QPoint(), size), Qt::IntersectClip);
-    FigureFill fill = FigureFill::Plain;
-    if (!drawing.Body.isEmpty()) {
-        if (style.Gradient) {
-            const GradientEnds ends
-                = GradientEndsFor(style.FillDirection, style.Brush.color().rgb(), style.GradientColor.rgb());
-            painter.drawImage(0, 0, m_gradient.Render(drawing.Body, size, style.FillDirection, ends));
-            painter.setPen(KeepsOutline(style.FillDirection) ? style.Pen : QPen(Qt::NoPen));
-            painter.setBrush(Qt::NoBrush);
-            fill = FigureFill::Gradient;
-        } else {
-            painter.setPen(style.Pen);
-            painter.setBrush(style.Brush);
-        }
-        painter.drawPath(drawing.Body);
-    }
+    const FigureFill fill = PaintBody(painter, size, drawing.Body, style);
     painter.setBrush(Qt::NoBrush);
     if (!drawing.Coil.isEmpty()) {
         QPen coilPen = style.Pen;
@@ -72,7 +58,27 @@ FigureFill FigurePainter::Paint(QPainter &painter, QSize size, const FigureStyle
     painter.drawPath(drawing.Lines);
     if (drawing.FlowLabelTop)
         DrawFlowLabel(painter, *drawing.FlowLabelTop, style.TextColor);
+    painter.restore();
     return fill;
+}
+
+FigureFill FigurePainter::PaintBody(QPainter &painter, QSize size, const QPainterPath &body, const FigureStyle &style)
+{
+    if (body.isEmpty())
+        return FigureFill::Plain;
+    if (!style.Gradient) {
+        painter.setPen(style.Pen);
+        painter.setBrush(style.Brush);
+        painter.drawPath(body);
+        return FigureFill::Plain;
+    }
+    const GradientEnds ends
+        = GradientEndsFor(style.FillDirection, style.Brush.color().rgb(), style.GradientColor.rgb());
+    painter.drawImage(0, 0, m_gradient.Render(body, size, style.FillDirection, ends));
+    painter.setPen(KeepsOutline(style.FillDirection) ? style.Pen : QPen(Qt::NoPen));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(body);
+    return FigureFill::Gradient;
 }
 
 } // namespace kyr

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QPainterPath>
 #include <QPen>
 #include <QSize>
 
@@ -33,10 +34,13 @@ class FigurePainter
 public:
     // Draws the figure of a control of `size`, the control's top-left corner at the painter's
     // origin, and answers how its body was filled (figures without a body count as plain). The
-    // painter's pen, brush and font are changed.
+    // painter is left as it was.
     FigureFill Paint(QPainter &painter, QSize size, const FigureStyle &style);
 
 private:
+    // The closed outline, filled with the brush or the gradient, then outlined.
+    FigureFill PaintBody(QPainter &painter, QSize size, const QPainterPath &body, const FigureStyle &style);
+
     GradientFill m_gradient;
 };
 

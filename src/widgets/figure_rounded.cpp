@@ -121,14 +121,12 @@ FigureDrawing PistacheTop(const FigureBox &b)
     return Filled(path);
 }
 
-// Four round petals about a round heart.
+// Four round petals about a round heart: the heart moved a quarter of the box each way.
 FigureDrawing Flower(const FigureBox &b)
 {
-    const int x = b.X, y = b.Y, w = b.W, h = b.H;
-    return Filled(
-        United({Ellipse(x + b.W4, y, x + w - b.W4, y + b.H2), Ellipse(x + w - b.W2, y + b.H4, x + w, y + h - b.H4),
-                Ellipse(x + b.W4, y + h - b.H2, x + w - b.W4, y + h), Ellipse(x, y + b.H4, x + b.W2, y + h - b.H4),
-                Ellipse(x + b.W4, y + b.H4, x + w - b.W4, y + h - b.H4)}));
+    const QPainterPath heart = Ellipse(b.X + b.W4, b.Y + b.H4, b.X + b.W - b.W4, b.Y + b.H - b.H4);
+    return Filled(United({heart, heart.translated(0, -b.H4), heart.translated(b.W4, 0), heart.translated(0, b.H4),
+                          heart.translated(-b.W4, 0)}));
 }
 
 } // namespace kyr::figure

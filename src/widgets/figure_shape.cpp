@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace kyr {
 
@@ -12,24 +13,12 @@ namespace {
 
 constexpr QSize kInitialSize(65, 65);
 
-// Points Canvas() at the painter for the length of a user drawing.
-class CanvasScope
-{
-public:
-    CanvasScope(QPainter *&canvas, QPainter &painter) : m_canvas(canvas) { m_canvas = &painter; }
-    ~CanvasScope() { m_canvas = nullptr; }
-    CanvasScope(const CanvasScope &) = delete;
-    CanvasScope &operator=(const CanvasScope &) = delete;
-
-private:
-    QPainter *&m_canvas;
-};
-
 } // namespace
 
 TFigureShape::TFigureShape(QWidget *parent) : QWidget(parent)
 {
     resize(kInitialSize);
+    // OnMouseMove hears moves without a button too.
     setMouseTracking(true);
 }
 
@@ -109,7 +98,7 @@ void TFigureShape::DrawForUser(QPainter &painter)
 {
     if (!onUserDraw)
         return;
-    CanvasScope scope(m_canvas, painter);
+    const QScopedValueRollback<QPainter *> canvas(m_canvas, &painter);
     onUserDraw(*this);
 }
 

@@ -85,7 +85,7 @@ public:
     QStringList ActList() const { return m_actList; }
     void SetActList(const QStringList &value) { m_actList = value; }
 
-    // The painter of the paint in progress, for onUserDraw; null outside a paint.
+    // The painter of the paint in progress while onUserDraw runs; null at any other time.
     QPainter *Canvas() const { return m_canvas; }
 
     // Called instead of writing the caption when byUser is true.
