@@ -290,6 +290,30 @@ TEST_P(FigureKindTest, TinyControlsDrawOnlyWhatFits)
     }
 }
 
+// Lines, arcs and heater coils are strokes only: no fill, and a gradient does not apply to them.
+TEST(OpenFigures, AreDrawnWithThePenAlone)
+{
+    for (const TFigureKind kind : {fkLine, fkLineUp, fkHeaterLeft, fkHeaterRight, fkHeaterUp, fkHeaterDown,
+                                   fkHalfCircleUp, fkHalfCircleDown, fkHalfCircleLeft, fkHalfCircleRight}) {
+        for (const bool gradient : {false, true}) {
+            FigureStyle style = TestStyle(kind);
+            style.Gradient = gradient;
+            style.FillDirection = fdRectOut;
+            const FigureImage picture = RenderFigure(style, kWideControl);
+            int pen = 0;
+            for (int y = 0; y < kWideControl.height(); ++y) {
+                for (int x = 0; x < kWideControl.width(); ++x) {
+                    const QRgb pixel = picture.At(x, y);
+                    ASSERT_TRUE(pixel == kBackdrop || pixel == kPenColour)
+                        << KindName(kind) << (gradient ? " with" : " without") << " a gradient at " << x << "," << y;
+                    pen += pixel == kPenColour;
+                }
+            }
+            EXPECT_GT(pen, 0) << KindName(kind);
+        }
+    }
+}
+
 std::vector<TFigureKind> AllKinds()
 {
     std::vector<TFigureKind> kinds;
