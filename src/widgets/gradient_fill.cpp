@@ -22,12 +22,12 @@ const QImage &GradientFill::Render(const QPainterPath &body, QSize size, TFillDi
     m_colours.clear();
     for (int i = 0; i <= m_steps.LastStep(); ++i)
         m_colours.push_back(GradientStepColour(ends, i, m_steps.LastStep()));
-    for (int y = 0; y < m_image.height(); ++y) {
+    const int width = m_steps.Width();
+    for (int y = 0; y < m_steps.Height(); ++y) {
         auto *pixel = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        for (int x = 0; x < m_image.width(); ++x) {
-            const int step = m_steps.At(x, y);
-            pixel[x] = pixel[x] != 0 && step >= 0 ? m_colours[std::size_t(step)] : 0;
-        }
+        const int *step = m_steps.Row(y);
+        for (int x = 0; x < width; ++x)
+            pixel[x] = pixel[x] != 0 && step[x] >= 0 ? m_colours[std::size_t(step[x])] : 0;
     }
     return m_image;
 }

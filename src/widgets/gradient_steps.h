@@ -21,8 +21,8 @@ public:
     int Height() const { return m_height; }
     int LastStep() const { return m_lastStep; }
 
-    // The step at a pixel, or -1 where the pattern paints nothing.
-    int At(int x, int y) const { return m_steps[std::size_t(y) * m_width + x]; }
+    // The steps along a row, -1 where the pattern paints nothing.
+    const int *Row(int y) const { return m_steps.data() + std::size_t(y) * m_width; }
 
     // Paints `step` over the columns [first, last) of `row`; parts outside the control are left out.
     void Raise(int row, int first, int last, int step);
