@@ -50,7 +50,7 @@ public:
         if (m_right <= m_left || y <= m_top || y >= m_bottom)
             return {};
         const double intoCurve = std::max({m_upperCentre - y, y - m_lowerCentre, 0.0}) * m_inverseRy;
-        const double inset = m_rx - m_rx * std::sqrt(std::max(1 - intoCurve * intoCurve, 0.0));
+        const double inset = intoCurve > 0 ? m_rx - m_rx * std::sqrt(std::max(1 - intoCurve * intoCurve, 0.0)) : 0;
         // The columns whose centres lie inside.
         return {int(std::ceil(m_left + inset - 0.5)), int(std::floor(m_right - inset - 0.5)) + 1};
     }
