@@ -25,8 +25,8 @@ QPainterPath Polyline(const QPolygon &points);
 // Open strokes drawn as one.
 QPainterPath Joined(std::initializer_list<QPainterPath> parts);
 
-// Shapes given by a box with exclusive right and bottom edges, like the toolkit's box
-// primitives: they cover the columns left to right - 1 and the rows top to bottom - 1.
+// Shapes given by a box with exclusive right and bottom edges: they cover the columns left to
+// right - 1 and the rows top to bottom - 1.
 QPainterPath Rectangle(int left, int top, int right, int bottom);
 QPainterPath Ellipse(int left, int top, int right, int bottom);
 QPainterPath WholeBox(const FigureBox &box);
