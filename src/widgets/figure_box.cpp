@@ -42,4 +42,9 @@ FigureBox ShapeBox(QSize controlSize, int penWidth, TFigureKind kind)
     return box;
 }
 
+FigureBox FigureBox::Transposed() const
+{
+    return {Y, X, H, W, S, H2, H3, H4, H8, H16, W2, W3, W4, W8, W16};
+}
+
 } // namespace kyr

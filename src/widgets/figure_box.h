@@ -22,6 +22,9 @@ struct FigureBox
     // The last column and row of the box.
     int R() const { return X + W - 1; }
     int B() const { return Y + H - 1; }
+
+    // The same box with columns and rows swapped, for building a figure turned by a quarter.
+    FigureBox Transposed() const;
 };
 
 FigureBox ShapeBox(QSize controlSize, int penWidth, TFigureKind kind);
