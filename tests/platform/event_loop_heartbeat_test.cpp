@@ -34,7 +34,7 @@ TEST(EventLoopHeartbeatTest, ReportsTheLongestHoldUpOfEachSecond)
     EventLoopHeartbeat heartbeat(path);
 
     QEventLoop loop;
-    QTimer::singleShot(200ms, [] { std::this_thread::sleep_for(300ms); });
+    QTimer::singleShot(200ms, [] { std::this_thread::sleep_for(600ms); });
     QTimer::singleShot(2500ms, &loop, &QEventLoop::quit);
     loop.exec();
 
@@ -43,8 +43,8 @@ TEST(EventLoopHeartbeatTest, ReportsTheLongestHoldUpOfEachSecond)
     const QList<QByteArray> first = lines[0].split(' ');
     ASSERT_EQ(first.size(), 2);
     EXPECT_GE(first[0].toDouble(), 1.0);
-    EXPECT_GE(first[1].toInt(), 290) << "the 300 ms hold-up";
-    EXPECT_LT(lines[1].split(' ').value(1).toInt(), 290) << "a second without a hold-up";
+    EXPECT_GE(first[1].toInt(), 590) << "the 600 ms hold-up";
+    EXPECT_LT(lines[1].split(' ').value(1).toInt(), 590) << "a second without a hold-up";
 }
 
 } // namespace
