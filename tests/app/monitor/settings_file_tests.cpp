@@ -2,7 +2,7 @@
 
 #include "expect_in_out_error.h"
 #include "ordinary_user.h"
-#include "private_mount.h"
+#include "support/private_mount.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
