@@ -9,16 +9,41 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace kyr {
 
-CheckedFile::CheckedFile(const QString &path, int flags, mode_t mode)
+namespace {
+
+int OpenRetrying(const QString &path, int flags, mode_t mode)
 {
+    int fd;
     do {
-        m_fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
-    } while (m_fd < 0 && errno == EINTR);
+        fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
+
+CheckedFile::CheckedFile(const QString &path, int flags, mode_t mode) : m_fd(OpenRetrying(path, flags, mode))
+{
     if (m_fd < 0)
         ThrowInOutErrorFromErrno(errno);
+}
+
+std::optional<CheckedFile> CheckedFile::TryOpen(const QString &path, int flags, mode_t mode, int &error)
+{
+    const int fd = OpenRetrying(path, flags, mode);
+    if (fd < 0) {
+        error = errno;
+        return std::nullopt;
+    }
+    return CheckedFile(fd);
+}
+
+CheckedFile::CheckedFile(CheckedFile &&other) noexcept : m_fd(std::exchange(other.m_fd, -1))
+{
 }
 
 CheckedFile::~CheckedFile()
@@ -61,6 +86,20 @@ off_t CheckedFile::Size() const
     if (::fstat(m_fd, &status) != 0)
         ThrowInOutErrorFromErrno(errno);
     return status.st_size;
+}
+
+mode_t CheckedFile::Mode() const
+{
+    struct stat status = {};
+    if (::fstat(m_fd, &status) != 0)
+        ThrowInOutErrorFromErrno(errno);
+    return status.st_mode & 07777;
+}
+
+void CheckedFile::SetMode(mode_t mode)
+{
+    if (::fchmod(m_fd, mode) != 0)
+        ThrowInOutErrorFromErrno(errno);
 }
 
 void CheckedFile::Truncate(off_t size)

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace kyr {
@@ -19,20 +20,29 @@ public:
     CheckedFile(const QString &path, int flags, mode_t mode = 0666);
     ~CheckedFile();
 
-    CheckedFile(const CheckedFile &) = delete;
-    CheckedFile &operator=(const CheckedFile &) = delete;
+    // Opens as the constructor does, but a failure returns nothing and leaves the system's
+    // error in error, for callers that have a way round it.
+    static std::optional<CheckedFile> TryOpen(const QString &path, int flags, mode_t mode, int &error);
+
+    CheckedFile(CheckedFile &&other) noexcept;
+    CheckedFile &operator=(CheckedFile &&) = delete;
 
     // Fills the whole buffer; the file ending first is "Read beyond end of file".
     void ReadExactly(std::span<std::byte> buffer);
     // Writes every byte; a device that takes no more is "Disk full".
     void WriteAll(std::span<const std::byte> bytes);
     off_t Size() const;
+    // The permission bits of the file.
+    mode_t Mode() const;
+    void SetMode(mode_t mode);
     void Truncate(off_t size);
     // Waits until the data has reached the disk.
     void Sync();
     void Close();
 
 private:
+    explicit CheckedFile(int fd) : m_fd(fd) {}
+
     int m_fd = -1;
 };
 

@@ -8,7 +8,6 @@
 #include "platform/in_out_error.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,11 +38,12 @@ void DataLog::Append(const Devices &devices)
     MakeMissingDirectories(m_basePath, DataDir);
 
     const QString path = DirectoryPath() + DayFileName(now);
-    const bool isNewFile = !QFileInfo::exists(path);
+    CheckedFile file(path, O_WRONLY | O_APPEND | O_CREAT);
+    const off_t sizeBefore = file.Size();
+    // An empty file is new: made just now, or left empty by a run that ended between making it
+    // and writing to it. Either way it gets its banner.
+    const bool isNewFile = sizeBefore == 0;
     const QByteArray bytes = ToCp1252(isNewFile ? DayFileBanner(now, m_format) + line : line);
-
-    CheckedFile file(path, O_WRONLY | O_APPEND | (isNewFile ? O_CREAT : 0));
-    const off_t sizeBefore = isNewFile ? 0 : file.Size();
     try {
         file.WriteAll(std::as_bytes(std::span(bytes.constData(), bytes.size())));
     } catch (const EInOutError &) {

@@ -10,8 +10,8 @@ namespace kyr {
 
 // The daily data log: every tick appends one line with the latest readings of the enabled
 // monitors to the day's file below basePath + DataDir. The file is opened and closed at
-// every tick; a day file that does not exist (first tick of a day, or deleted meanwhile) is
-// made with its banner.
+// every tick; a day file that does not exist (first tick of a day, or deleted meanwhile) or
+// is empty is made with its banner.
 class DataLog
 {
 public:

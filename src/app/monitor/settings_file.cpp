@@ -12,6 +12,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace kyr {
@@ -36,6 +38,16 @@ private:
     QByteArray m_nativePath;
 };
 
+// The records go over the old ones in one write and only then is the file cut to their size, so
+// it never shrinks below a complete table.
+void OverwriteInPlace(CheckedFile &file, std::span<const std::byte> image)
+{
+    file.WriteAll(image);
+    file.Truncate(static_cast<off_t>(image.size()));
+    file.Sync();
+    file.Close();
+}
+
 } // namespace
 
 void ReadSettingsFile(const QString &path, Devices &devices)
@@ -51,14 +63,33 @@ void ReadSettingsFile(const QString &path, Devices &devices)
 
 void WriteSettingsFile(const QString &path, const Devices &devices)
 {
+    const std::span<const std::byte> image = std::as_bytes(devices.Records());
+    // The settings file must open for writing, as it always had to: a file the user has
+    // write-protected is refused as such, rather than replaced behind the protection.
+    int error = 0;
+    std::optional<CheckedFile> previous = CheckedFile::TryOpen(path, O_WRONLY, 0, error);
+    if (!previous && error != ENOENT)
+        ThrowInOutErrorFromErrno(error);
+
     // A fixed name, so a save cut short leaves no more than one stray file behind.
     const QString temporaryPath = path + QStringLiteral(".tmp");
+    std::optional<CheckedFile> temporary
+        = CheckedFile::TryOpen(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC, 0666, error);
+    if (!temporary) {
+        // A folder the user may not write to still holds a settings file they may write to.
+        if (previous && (error == EACCES || error == EPERM)) {
+            OverwriteInPlace(*previous, image);
+            return;
+        }
+        ThrowInOutErrorFromErrno(error);
+    }
     {
-        CheckedFile file(temporaryPath, O_WRONLY | O_CREAT | O_TRUNC);
         TemporaryFileGuard guard(QFile::encodeName(temporaryPath));
-        file.WriteAll(std::as_bytes(devices.Records()));
-        file.Sync();
-        file.Close();
+        if (previous)
+            temporary->SetMode(previous->Mode());
+        temporary->WriteAll(image);
+        temporary->Sync();
+        temporary->Close();
         if (::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(path).constData()) != 0)
             ThrowInOutErrorFromErrno(errno);
         guard.Release();

@@ -16,8 +16,11 @@ inline constexpr qint64 SettingsFileSize = Devices::Count * DeviceRecordSize;
 void ReadSettingsFile(const QString &path, Devices &devices);
 
 // Replaces the settings file at path with the four records. They go to a temporary file in
-// the same folder first, which reaches the disk before it is renamed over the settings file,
-// so a failing step (EInOutError) leaves the previous file as it was.
+// the same folder first, which reaches the disk before it is renamed over the settings file
+// and takes over its permissions, so a failing step (EInOutError) leaves the previous file as
+// it was. A settings file that cannot be opened for writing is "File access denied" and stays
+// untouched. When the folder allows no new file but the settings file may be written, the
+// records are written over it in place and synced.
 void WriteSettingsFile(const QString &path, const Devices &devices);
 
 } // namespace kyr

@@ -2,8 +2,8 @@
 
 #include "comma_decimal_format.h"
 #include "expect_in_out_error.h"
-#include "private_mount.h"
 #include "support/fake_clock.h"
+#include "support/private_mount.h"
 #include "support/qt_printers.h"
 
 #include <QDir>

@@ -1,7 +1,8 @@
 #include "app/monitor/settings_file.h"
 
 #include "expect_in_out_error.h"
-#include "private_mount.h"
+#include "ordinary_user.h"
+#include "support/private_mount.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace kyr {
 namespace {
@@ -51,6 +55,17 @@ protected:
     {
         QFile file(Path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    mode_t Mode(const QString &path) const
+    {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    }
+
+    void SetMode(const QString &path, mode_t mode) const
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
     }
 
     QStringList Entries() const { return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
@@ -167,6 +182,73 @@ TEST_F(SettingsFileTest, AFullDiskLeavesThePreviousFileIntact)
     EXPECT_EQ(ReadRaw(), previous);
     EXPECT_FALSE(QFile::exists(Path() + QStringLiteral(".tmp")));
 }
+
+TEST_F(SettingsFileTest, TheNewFileKeepsThePermissionsOfTheOldOne)
+{
+    for (const mode_t mode : {0600, 0640, 0664, 0604}) {
+        SCOPED_TRACE(mode);
+        WriteRaw(QByteArray(320, 'x'));
+        SetMode(Path(), mode);
+        WriteSettingsFile(Path(), PatternedDevices());
+        EXPECT_EQ(ReadRaw(), TableImage(PatternedDevices()));
+        EXPECT_EQ(Mode(Path()), mode);
+    }
+}
+
+// Who may write the settings file and its folder, and what a save by its ordinary owner does.
+struct ProtectionCase
+{
+    const char *name;
+    mode_t folderMode;
+    std::optional<mode_t> fileMode; // none: there is no settings file yet
+    const char *error; // empty: the save goes through
+};
+
+class SettingsFileProtectionTest : public SettingsFileTest, public testing::WithParamInterface<ProtectionCase>
+{
+protected:
+    void TearDown() override { SetMode(m_folder.path(), 0700); }
+};
+
+TEST_P(SettingsFileProtectionTest, ASaveAsTheOrdinaryOwnerKeepsOrReplacesTheFileWhole)
+{
+    const ProtectionCase &protection = GetParam();
+    const QByteArray previous = TableImage(PatternedDevices());
+    if (protection.fileMode) {
+        WriteRaw(previous);
+        SetMode(Path(), *protection.fileMode);
+    }
+    SetMode(m_folder.path(), protection.folderMode);
+    Devices saved;
+    saved.Device(3).Tag.SetText(u"saved");
+
+    const test::OrdinaryUserRun run = test::RunAsOrdinaryUser([&] { WriteSettingsFile(Path(), saved); });
+    if (!run.dropped)
+        GTEST_SKIP() << run.whyNot;
+
+    EXPECT_EQ(run.error, protection.error);
+    if (std::strlen(protection.error) == 0) {
+        EXPECT_EQ(ReadRaw(), TableImage(saved));
+    } else if (protection.fileMode) {
+        EXPECT_EQ(ReadRaw(), previous) << "a refused save leaves the file as it was";
+    } else {
+        EXPECT_FALSE(QFile::exists(Path()));
+    }
+    if (protection.fileMode) {
+        EXPECT_EQ(Mode(Path()), *protection.fileMode);
+    }
+    EXPECT_FALSE(QFile::exists(Path() + QStringLiteral(".tmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SettingsFileProtectionTest,
+    testing::Values(ProtectionCase{"WritableFile", 0755, 0600, ""}, ProtectionCase{"NewFile", 0755, std::nullopt, ""},
+                    // A file the load refused, as it opens the file for writing too.
+                    ProtectionCase{"WriteProtectedFile", 0755, 0444, "File access denied"},
+                    ProtectionCase{"WritableFileInAWriteProtectedFolder", 0555, 0644, ""},
+                    ProtectionCase{"WriteProtectedFileAndFolder", 0555, 0444, "File access denied"},
+                    ProtectionCase{"NoFileInAWriteProtectedFolder", 0555, std::nullopt, "File access denied"}),
+    [](const testing::TestParamInfo<ProtectionCase> &info) { return info.param.name; });
 
 } // namespace
 } // namespace kyr
