@@ -12,6 +12,7 @@
 
 #include <QFlags>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -289,6 +290,8 @@ protected:
     virtual void PaintLegendShape(int index, const TRect &rect);
     // Lets a series type adjust the legend brush colour and style (the background they sit on).
     virtual void PrepareLegendBrush(TColor &backColor, TBrushStyle &style) const;
+    // Where the arrow of a point's mark starts (the point's pixel; a pie's wedge, a bar's end).
+    virtual QPoint MarkAnchor(int index) const { return {PixelX(index), PixelY(index)}; }
     // How far a series type raises its marks above the point.
     virtual int MarksRaise() const { return 0; }
     // Adds `count` sample points to the empty series, for FillSampleValues.

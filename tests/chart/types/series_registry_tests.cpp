@@ -20,7 +20,11 @@ TEST(SeriesRegistryTest, OffersTheStandardTypesOnTheSeriesTab)
 {
     const TSeriesRegistry &registry = TSeriesRegistry::Instance();
     EXPECT_EQ(registry.Pages(TGalleryTab::Series), QStringList{"Standard"});
-    EXPECT_EQ(Names(TGalleryTab::Series), (QStringList{"Line", "Fast Line"}));
+    EXPECT_EQ(Names(TGalleryTab::Series),
+              (QStringList{"Line", "Bar", "Horiz. Bar", "Area", "Point", "Pie", "Fast Line", "Horiz Line", "Shape",
+                           "Gantt", "Arrow", "Bubble"}));
+    EXPECT_EQ(Names(TGalleryTab::Functions),
+              (QStringList{"Add", "Subtract", "Multiply", "Divide", "High", "Low", "Average"}));
 }
 
 TEST(SeriesRegistryTest, CreatesASeriesByClassAndNamesItsType)
