@@ -46,8 +46,14 @@ const std::vector<FunctionCase> &FunctionCases()
         {"Subtract", [](const std::vector<double> &v) { return v[0] - v[1] - v[2]; }},
         {"Multiply", [](const std::vector<double> &v) { return v[0] * v[1] * v[2]; }},
         {"Divide", Quotient},
-        {"High", [](const std::vector<double> &v) { return std::max({v[0], v[1], v[2]}); }},
-        {"Low", [](const std::vector<double> &v) { return std::min({v[0], v[1], v[2]}); }},
+        {"High",
+         [](const std::vector<double> &v) {
+             return std::max({v[0], v[1], v[2]});
+         }},
+        {"Low",
+         [](const std::vector<double> &v) {
+             return std::min({v[0], v[1], v[2]});
+         }},
         {"Average", [](const std::vector<double> &v) { return (v[0] + v[1] + v[2]) / 3; }},
     };
     return cases;
@@ -130,7 +136,9 @@ TEST_P(SeriesFunctionTest, FollowsSourcesGainingLosingAndChangingPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, SeriesFunctionTest, testing::ValuesIn(FunctionCases()),
-                         [](const testing::TestParamInfo<FunctionCase> &info) { return info.param.name.toStdString(); });
+                         [](const testing::TestParamInfo<FunctionCase> &info) {
+                             return info.param.name.toStdString();
+                         });
 
 TEST(SeriesFunctionGrowthTest, ANewSourcePointAddsOnePointWithoutCalculatingAnew)
 {
