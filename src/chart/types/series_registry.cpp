@@ -46,7 +46,7 @@ QStringList TSeriesRegistry::Pages(TGalleryTab tab) const
         if (entry.Tab == tab && !pages.contains(entry.GalleryPage))
             pages.append(entry.GalleryPage);
     }
-    if (const qsizetype standard = pages.indexOf(StandardPage); standard > 0)
+    if (const qsizetype standard = pages.indexOf(QString(StandardPage)); standard > 0)
         pages.move(standard, 0);
     return pages;
 }

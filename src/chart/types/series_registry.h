@@ -47,7 +47,7 @@ public:
 
     // Adds the series type (name on the "Series" tab) on the gallery page.
     template <typename Series>
-    void RegisterSeries(const QString &galleryName, const QString &galleryPage = StandardPage)
+    void RegisterSeries(const QString &galleryName, const QString &galleryPage = QString(StandardPage))
     {
         Register({galleryName,
                   galleryPage,
@@ -59,7 +59,7 @@ public:
     }
     // Adds a function on the "Functions" tab, shown and created with a series of type Series.
     template <typename Series, typename Function>
-    void RegisterFunction(const QString &galleryName, const QString &galleryPage = StandardPage)
+    void RegisterFunction(const QString &galleryName, const QString &galleryPage = QString(StandardPage))
     {
         Register({galleryName, galleryPage, TGalleryTab::Functions, &Series::staticMetaObject,
                   [] { return std::make_unique<Series>(); }, [] { return std::make_unique<Function>(); },
@@ -87,7 +87,8 @@ public:
     // A new series of the entry, with its function when it is one.
     std::unique_ptr<TChartSeries> Create(const TSeriesGalleryEntry &entry) const;
 
-    static inline const QString StandardPage = QStringLiteral("Standard");
+    // A constant, so that registering from static initialisers is safe.
+    static constexpr QLatin1String StandardPage = QLatin1String("Standard");
 
 private:
     std::vector<TSeriesGalleryEntry> m_entries;
