@@ -103,7 +103,8 @@ void TSeriesDataPage::FitColumns()
         case TSeriesDataModel::Field::X:
         case TSeriesDataModel::Field::Y: {
             const QString sample = m_model->index(0, column).data().toString();
-            width = metrics.horizontalAdvance(sample.isEmpty() ? QStringLiteral("0.000") : sample) + Padding;
+            width = std::max(metrics.horizontalAdvance(sample), metrics.horizontalAdvance(QStringLiteral("0.00000")))
+                + Padding;
             break;
         }
         case TSeriesDataModel::Field::Color:
