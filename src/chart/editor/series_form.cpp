@@ -28,7 +28,6 @@ namespace kyr {
 
 TFormChartSeries::TFormChartSeries(TChartEditForm &form, TCustomChart &chart, QWidget *parent)
     : QWidget(parent)
-    , m_form(form)
     , m_chart(&chart)
     , m_selector(new QComboBox)
     , m_color(new TButtonColor(QString()))

@@ -49,7 +49,6 @@ private:
     void ShowFormat();
     void SetPersistent(bool persistent);
 
-    TChartEditForm &m_form;
     QPointer<TCustomChart> m_chart;
     QPointer<TChartSeries> m_series;
     // Where the series stood, to pick its successor when it is replaced or deleted.
