@@ -10,6 +10,8 @@
 namespace kyr::e2e {
 namespace {
 
+constexpr xcb_keysym_t kKeyLeft = 0xff51;
+constexpr xcb_keysym_t kKeyUp = 0xff52;
 constexpr xcb_keysym_t kKeyRight = 0xff53;
 constexpr xcb_keysym_t kKeyEnd = 0xff57;
 
@@ -52,9 +54,10 @@ TEST_F(EndToEndTest, ChartEditorRestylesTheVoltageChartWhileTheMonitorsArePolled
     ASSERT_NE(editor, XCB_WINDOW_NONE);
     const qsizetype linesWhenOpened = DataLines().size();
 
-    // The editor opens on "General" with the page tabs focused: two to the right is "Titles",
-    // where Alt+T goes to the title's "Text:".
+    // The editor opens on the series list with the page tabs focused: three to the right is
+    // "Titles", where Alt+T goes to the title's "Text:".
     const QImage titleBefore = Band(m_x->Grab(window), kTitleBand);
+    m_x->TypeKey(editor, kKeyRight);
     m_x->TypeKey(editor, kKeyRight);
     m_x->TypeKey(editor, kKeyRight);
     m_x->TypeKey(editor, 't', XCB_MOD_MASK_1);
@@ -76,6 +79,60 @@ TEST_F(EndToEndTest, ChartEditorRestylesTheVoltageChartWhileTheMonitorsArePolled
     SaveScreenshot(after, QStringLiteral("e2e_chart_editor_closed.png"));
     EXPECT_NE(Band(after, kTitleBand), titleBefore) << "closing keeps the change";
     EXPECT_GE(PixelsOfColor(after, kBlue, kBelowLegends), 200) << "the chart is still drawn";
+}
+
+// The editor's series commands on the live voltage chart: one line deleted, another turned into
+// bars, while the four monitors are polled. The plot feed then finds fewer lines than monitors
+// and a line of another type; the program must neither stop nor show an error.
+TEST_F(EndToEndTest, DeletingAndRetypingVoltageLinesWhileThePollingGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSimulator());
+    ASSERT_NO_FATAL_FAILURE(WriteSettings({1, 2, 3, 4}));
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    const xcb_window_t window = m_x->WaitForWindow(kMainWindow, kPatience);
+    ASSERT_NE(window, XCB_WINDOW_NONE);
+    ASSERT_GE(WaitForDataLines(2).size(), 2);
+    ShowNextPage(*m_x, window, kRed);
+    ShowNextPage(*m_x, window, kBlue);
+
+    m_x->Click(window, kEditChartButton);
+    const xcb_window_t editor = m_x->WaitForWindow(QStringLiteral("Editing ctVoltage"), kPatience);
+    ASSERT_NE(editor, XCB_WINDOW_NONE);
+    SaveScreenshot(m_x->Grab(editor), QStringLiteral("e2e_series_list.png"));
+
+    // The list opens on the first line, Kyr1: "&Delete" asks, and Return says Yes.
+    m_x->TypeKey(editor, 'd', XCB_MOD_MASK_1);
+    const xcb_window_t question = m_x->WaitForWindow(QStringLiteral("Confirm"), kPatience);
+    ASSERT_NE(question, XCB_WINDOW_NONE);
+    SaveScreenshot(m_x->Grab(question), QStringLiteral("e2e_series_delete.png"));
+    m_x->TypeKey(question, kKeyReturn);
+    ASSERT_TRUE(m_x->WaitUntilGone(QStringLiteral("Confirm"), kPatience));
+
+    // Now Kyr2 is first and selected: "&Change..." opens the gallery on its type, the fast line
+    // (third row, third column); up and left is "Bar", and Return chooses it.
+    m_x->TypeKey(editor, 'c', XCB_MOD_MASK_1);
+    const xcb_window_t gallery = m_x->WaitForWindow(QStringLiteral("Gallery"), kPatience);
+    ASSERT_NE(gallery, XCB_WINDOW_NONE);
+    m_x->TypeKey(gallery, kKeyUp);
+    m_x->TypeKey(gallery, kKeyLeft);
+    SaveScreenshot(m_x->Grab(gallery), QStringLiteral("e2e_series_gallery.png"));
+    m_x->TypeKey(gallery, kKeyReturn);
+    ASSERT_TRUE(m_x->WaitUntilGone(QStringLiteral("Gallery"), kPatience));
+    SaveScreenshot(m_x->Grab(editor), QStringLiteral("e2e_series_changed.png"));
+
+    const qsizetype linesWhileOpen = DataLines().size();
+    EXPECT_GE(WaitForDataLines(int(linesWhileOpen) + 2).size(), linesWhileOpen + 2);
+    m_x->TypeKey(editor, kKeyEscape);
+    ASSERT_TRUE(m_x->WaitUntilGone(QStringLiteral("Editing ctVoltage"), kPatience));
+
+    const qsizetype linesWhenClosed = DataLines().size();
+    EXPECT_GE(WaitForDataLines(int(linesWhenClosed) + 3).size(), linesWhenClosed + 3);
+    EXPECT_EQ(m_program.state(), QProcess::Running);
+    EXPECT_EQ(m_x->FindWindow(QStringLiteral("kyrgraph")), XCB_WINDOW_NONE) << "no error box";
+    const QImage after = m_x->Grab(window);
+    SaveScreenshot(after, QStringLiteral("e2e_series_after.png"));
+    EXPECT_EQ(PixelsOfColor(after, kRed, kBelowLegends), 0) << "Kyr1's red line is gone";
+    EXPECT_GE(PixelsOfColor(after, kBlue, kBelowLegends), 200) << "Kyr4's line is still drawn";
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TAxisValueRange TChartAxis::SeriesRange() const
     });
     std::optional<TAxisValueRange> range;
     for (const TChartSeries *series : list) {
-        if ((anyActive && !series->Active()) || series->PointCount() == 0)
+        if ((anyActive && !series->Active()) || series->PointCount() == 0 || !series->NeedsAxes())
             continue;
         const bool onAxis = m_horizontal ? series->HorizAxis() == aBothHorizAxis || series->ResolvedHorizAxis() == this
                                          : series->VertAxis() == aBothVertAxis || series->ResolvedVertAxis() == this;

@@ -1,5 +1,6 @@
 #include "chart/series/chart_series.h"
 
+#include "chart/canvas/chart_font.h"
 #include "chart/canvas/property_copy.h"
 #include "chart/series/chart_series_list.h"
 #include "chart/series/series_axis.h"
@@ -223,6 +224,24 @@ void TChartSeries::Broadcast(TChartSeriesEventKind kind)
 void TChartSeries::CopyFrom(const TChartSeries &source)
 {
     CopyPublishedProperties(source, *this);
+}
+
+QStringList TChartSeries::SubGalleryStyles() const
+{
+    return {QStringLiteral("Normal")};
+}
+
+void TChartSeries::PrepareForGallery(int)
+{
+}
+
+void TChartSeries::PrepareGallerySample(bool firstSeries, bool enabled)
+{
+    m_marks->SetVisible(false);
+    m_marks->Font()->SetSize(7);
+    m_marks->SetArrowLength(4);
+    m_marks->SetDrawEvery(2);
+    SetSeriesColor(!enabled ? clSilver : firstSeries ? clRed : clBlue);
 }
 
 } // namespace kyr

@@ -12,6 +12,7 @@
 
 #include <QFlags>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,11 @@ class TSeriesFunction
 {
 public:
     virtual ~TSeriesFunction() = default;
+    // Adds the points of the target (which is empty) from the sources.
     virtual void Calculate(TChartSeries &target, const QList<TChartSeries *> &sources) = 0;
+    // A source gained its point `index`. Calculates the target anew unless a function knows better.
+    virtual void SourcePointAdded(TChartSeries &target, const QList<TChartSeries *> &sources,
+                                  const TChartSeries &source, int index);
 };
 
 // Which changes of a series are passed on to the series that use it as data source.
@@ -133,10 +138,12 @@ public:
     double YValue(int index) const;
     // The value the marks and the legend show (the Y value on ordinary series).
     double MainValue(int index) const;
-    double HighestX() const;
-    double LowestX() const;
-    double HighestY() const;
-    double LowestY() const;
+    // The extent of the series along its axes: its values, and whatever else a series type
+    // draws (the origin of bars, the ends of Gantt bars, ...).
+    virtual double HighestX() const;
+    virtual double LowestX() const;
+    virtual double HighestY() const;
+    virtual double LowestY() const;
 
     virtual TColor PointColor(int index) const;
     void SetPointColor(int index, TColor color);
@@ -146,6 +153,13 @@ public:
     bool IsNullPoint(int index) const { return PointColor(index) == clNone; }
 
     void SwapPoints(int a, int b) override;
+    // Sets one value of a point (list is one of ValueLists()). In an ordered list the point moves
+    // to where the order puts the new value. Returns the point's index afterwards; throws
+    // ChartException for an index outside 0 .. PointCount - 1.
+    int SetPointValue(TChartValueList &list, int index, double value);
+    // Replaces the points by `count` generated ones that show what the series type draws.
+    // Throws ChartException for a negative count.
+    void FillSampleValues(int count);
 
     // Batches suppress per-point events, repaints and updates of dependent series; the
     // outermost EndBatch refreshes the dependents and tells the chart's listeners.
@@ -159,6 +173,8 @@ public:
     TChartValueList *PositionValues() const { return m_yIsMain ? m_xValues : m_yValues; }
     // An extra list (index 2 on) by name, ignoring case; YValues when none matches.
     TChartValueList *ValueListByName(const QString &name) const;
+    // An extra list by name, ignoring case; null when none matches.
+    TChartValueList *ExtraValueList(const QString &name) const;
     bool YIsMain() const { return m_yIsMain; }
 
     // Data sources and dependent series ------------------------------------------------------
@@ -168,17 +184,22 @@ public:
     void SetDataSource(QObject *source);
     void AddDataSource(QObject *source);
     void RemoveDataSource(TChartSeries *source);
+    // Puts `replacement` where `source` was among the data sources, without refreshing.
+    void ReplaceDataSource(TChartSeries &source, TChartSeries &replacement);
     const QList<TChartSeries *> &DataSources() const { return m_dataSources; }
     const QList<TChartSeries *> &DependentSeries() const { return m_dependentSeries; }
     TDependentRecalcs DependentRecalc() const { return m_dependentRecalc; }
     void SetDependentRecalc(TDependentRecalcs recalc) { m_dependentRecalc = recalc; }
     TSeriesFunction *SeriesFunction() const { return m_function.get(); }
     void SetSeriesFunction(std::unique_ptr<TSeriesFunction> function);
+    // Hands the function over (to a series that takes this one's place), without refreshing.
+    std::unique_ptr<TSeriesFunction> TakeSeriesFunction() { return std::move(m_function); }
     // Fills the series again from its data sources (nothing without any).
     void RefreshFromDataSource() override;
 
     // Copies one point of another series (X and Y exchanged when the two disagree on
-    // YIsMain) and returns the new index.
+    // YIsMain; each extra list from the source's list of the same name, else its default
+    // value) and returns the new index.
     int CopyPointValues(const TChartSeries &source, int index);
     // The same with the point's colour and label, announced like an added point.
     int CopyPoint(const TChartSeries &source, int index);
@@ -237,6 +258,16 @@ public:
     // Copies the published properties of another series.
     void CopyFrom(const TChartSeries &source);
 
+    // Chart editor gallery -----------------------------------------------------------------
+
+    // The variants the gallery offers for this series type, and the preparation of a series
+    // as variant `style` (an index into that list).
+    virtual QStringList SubGalleryStyles() const;
+    virtual void PrepareForGallery(int style);
+    // Makes the series a gallery miniature: small hidden marks, red for the first series of a
+    // miniature and blue for the others, silver when the type cannot be chosen.
+    virtual void PrepareGallerySample(bool firstSeries, bool enabled);
+
     // Events ---------------------------------------------------------------------------------
 
     std::function<void(TChartSeries &sender)> AfterDrawValues;
@@ -259,8 +290,15 @@ protected:
     virtual void PaintLegendShape(int index, const TRect &rect);
     // Lets a series type adjust the legend brush colour and style (the background they sit on).
     virtual void PrepareLegendBrush(TColor &backColor, TBrushStyle &style) const;
+    // Where the arrow of a point's mark starts (the point's pixel; a pie's wedge, a bar's end).
+    virtual QPoint MarkAnchor(int index) const { return {PixelX(index), PixelY(index)}; }
     // How far a series type raises its marks above the point.
     virtual int MarksRaise() const { return 0; }
+    // Adds `count` sample points to the empty series, for FillSampleValues.
+    virtual void AddSampleValues(int count);
+    // The value of extra list `list` (2 on) for a point that brings only X and Y, as one copied
+    // from a series of another type does.
+    virtual double DefaultExtraValue(int /*list*/, double /*x*/, double /*y*/) const { return 0; }
 
     void ValuesModified() override;
     void Broadcast(TChartSeriesEventKind kind) override;

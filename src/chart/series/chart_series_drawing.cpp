@@ -147,7 +147,7 @@ void TChartSeries::DrawPointMarks()
         TSeriesMarkPosition position;
         position.Width = widest + padding + 2 * frameWidth;
         position.Height = static_cast<int>(lines.size()) * lineHeight + (frame.Visible() ? 2 * frameWidth : 1);
-        position.ArrowFrom = QPoint(PixelX(i), PixelY(i));
+        position.ArrowFrom = MarkAnchor(i);
         position.ArrowTo = position.ArrowFrom - QPoint(0, MarksRaise());
         position.LeftTop
             = QPoint(position.ArrowTo.x() - position.Width / 2, position.ArrowTo.y() - position.Height + 1);

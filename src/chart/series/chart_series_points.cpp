@@ -152,11 +152,17 @@ double TChartSeries::LowestY() const
 
 TChartValueList *TChartSeries::ValueListByName(const QString &name) const
 {
+    TChartValueList *extra = ExtraValueList(name);
+    return extra ? extra : m_yValues;
+}
+
+TChartValueList *TChartSeries::ExtraValueList(const QString &name) const
+{
     for (int i = 2; i < m_valueLists.Count(); ++i) {
         if (m_valueLists.At(i)->Name().compare(name, Qt::CaseInsensitive) == 0)
             return m_valueLists.At(i);
     }
-    return m_yValues;
+    return nullptr;
 }
 
 TColor TChartSeries::PointColor(int index) const

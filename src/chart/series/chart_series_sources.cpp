@@ -4,6 +4,11 @@
 
 namespace kyr {
 
+void TSeriesFunction::SourcePointAdded(TChartSeries &target, const QList<TChartSeries *> &, const TChartSeries &, int)
+{
+    target.CopyAllPointsFromSources();
+}
+
 QObject *TChartSeries::DataSource() const
 {
     return m_dataSources.isEmpty() ? nullptr : m_dataSources.first();
@@ -38,6 +43,16 @@ void TChartSeries::RemoveDataSource(TChartSeries *source)
     if (!source || !m_dataSources.removeOne(source))
         return;
     source->m_dependentSeries.removeAll(this);
+}
+
+void TChartSeries::ReplaceDataSource(TChartSeries &source, TChartSeries &replacement)
+{
+    const qsizetype place = m_dataSources.indexOf(&source);
+    if (place < 0 || m_dataSources.contains(&replacement))
+        return;
+    m_dataSources[place] = &replacement;
+    source.m_dependentSeries.removeAll(this);
+    replacement.m_dependentSeries.append(this);
 }
 
 void TChartSeries::CheckDataSource(QObject *source) const
@@ -85,8 +100,11 @@ int TChartSeries::CopyPointValues(const TChartSeries &source, int index)
     double y = source.YValue(index);
     if (source.m_yIsMain != m_yIsMain)
         std::swap(x, y);
-    for (int i = 2; i < m_valueLists.Count() && i < source.m_valueLists.Count(); ++i)
-        m_valueLists.At(i)->SetPendingValue(source.m_valueLists.At(i)->Value(index));
+    for (int i = 2; i < m_valueLists.Count(); ++i) {
+        TChartValueList &extra = *m_valueLists.At(i);
+        const TChartValueList *same = source.ExtraValueList(extra.Name());
+        extra.SetPendingValue(same ? same->Value(index) : DefaultExtraValue(i, x, y));
+    }
     return InsertValues(x, y);
 }
 
@@ -131,11 +149,20 @@ void TChartSeries::NotifyDependents(Change change, int index)
                 dependent->ClearPoints();
             break;
         case Change::Insert:
-            if ((recalc & TDependentRecalc::OnInsert) && !dependent->m_function)
+            if (!(recalc & TDependentRecalc::OnInsert))
+                break;
+            if (dependent->m_function)
+                dependent->m_function->SourcePointAdded(*dependent, dependent->m_dataSources, *this, index);
+            else
                 dependent->CopyPoint(*this, index);
             break;
         case Change::Delete:
-            if ((recalc & TDependentRecalc::OnDelete) && !dependent->m_function && index < dependent->PointCount())
+            if (!(recalc & TDependentRecalc::OnDelete))
+                break;
+            // A calculated point depends on more than the one deleted.
+            if (dependent->m_function)
+                dependent->CopyAllPointsFromSources();
+            else if (index < dependent->PointCount())
                 dependent->DeletePoint(index);
             break;
         case Change::Modify:

@@ -37,15 +37,6 @@ void TCustomLineSeries::PenChanged()
     SetSeriesColor(color);
 }
 
-QStringList TCustomLineSeries::SubGalleryStyles() const
-{
-    return {QStringLiteral("Normal")};
-}
-
-void TCustomLineSeries::PrepareForGallery(int)
-{
-}
-
 void TCustomLineSeries::PrepareLinePen()
 {
     TChartCanvas3D &canvas = ParentChart()->Canvas();

@@ -4,7 +4,6 @@
 #include "chart/series/chart_series.h"
 
 #include <QPoint>
-#include <QStringList>
 
 namespace kyr {
 
@@ -23,11 +22,6 @@ public:
     void SetLinePen(const TChartPen *pen) { SetPen(pen); }
     void SetPen(const TChartPen *pen) override;
     void SetSeriesColor(TColor color) override;
-
-    // The variants the chart editor's gallery offers for this series type, and the
-    // preparation of a gallery sample as variant `style` (an index into that list).
-    virtual QStringList SubGalleryStyles() const;
-    virtual void PrepareForGallery(int style);
 
 protected:
     // The line pen on the chart canvas, with no fill and a see-through background.

@@ -6,7 +6,13 @@
 #include "chart/render/chart.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/chart_series_list.h"
+#include "chart/types/area_series.h"
+#include "chart/types/bar_series.h"
+#include "chart/types/series_type_change.h"
 #include "support/fake_clock.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +215,43 @@ TEST_F(PlotFeedTest, SetchartsEmptiesAndRenamesTheActivityChartsOfEnabledMonitor
     }
     for (int n = 1; n <= Devices::Count; ++n)
         EXPECT_EQ(VoltageLine(n).PointCount(), 5) << "the voltage chart keeps its points";
+}
+
+TEST_F(PlotFeedTest, LinesDeletedOrRetypedInTheEditorAreSkippedOrKeepTakingPoints)
+{
+    for (int n = 1; n <= Devices::Count; ++n)
+        Monitor(n).Voltage = n;
+    FillLines(2, 86401);
+    feed->PlotData();
+
+    // The user deletes the last voltage line and Kyr3's activity line, and turns Kyr2's voltage
+    // line into bars and Kyr1's activity line into an area.
+    delete &VoltageLine(4);
+    delete &ActivityLine(3);
+    TChartSeries &bars = ChangeSeriesType(VoltageLine(2), TBarSeries::staticMetaObject);
+    TChartSeries &area = ChangeSeriesType(ActivityLine(1), TAreaSeries::staticMetaObject);
+
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.now += kOneSecond;
+        EXPECT_NO_THROW(feed->PlotData());
+    }
+    EXPECT_EQ(voltage.SeriesList().Count(), 3);
+    EXPECT_EQ(activity[2]->SeriesList().Count(), 0);
+    EXPECT_EQ(&VoltageLine(2), &bars);
+    EXPECT_EQ(bars.PointCount(), 86401) << "the rolling day goes on";
+    EXPECT_EQ(bars.XValue(86400), clock.now);
+    EXPECT_EQ(bars.YValue(86400), 2);
+    EXPECT_EQ(&ActivityLine(1), &area);
+    EXPECT_EQ(area.PointCount(), 4);
+    EXPECT_EQ(VoltageLine(3).PointCount(), 4);
+
+    // Nothing the charts draw is upset either.
+    for (TChart *chart : {&voltage, activity[0].get(), activity[2].get()}) {
+        chart->resize(600, 300);
+        QImage image(600, 300, QImage::Format_RGB32);
+        QPainter painter(&image);
+        EXPECT_NO_THROW(chart->DrawTo(painter, TRect{0, 0, 600, 300}));
+    }
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+#include "chart/types/area_series.h"
+
+#include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/series_axis.h"
+#include "chart/series/series_chart.h"
+#include "chart/series/value_list.h"
+
+#include <algorithm>
+
+namespace kyr {
+
+TAreaSeries::TAreaSeries(QObject *parent) : TFastLineSeries(parent)
+{
+}
+
+void TAreaSeries::SetUseOrigin(bool use)
+{
+    if (use == m_useOrigin)
+        return;
+    m_useOrigin = use;
+    RequestRepaint();
+}
+
+void TAreaSeries::SetOrigin(double origin)
+{
+    if (origin == m_origin)
+        return;
+    m_origin = origin;
+    RequestRepaint();
+}
+
+double TAreaSeries::HighestY() const
+{
+    const double high = TFastLineSeries::HighestY();
+    return m_useOrigin ? std::max(high, m_origin) : high;
+}
+
+double TAreaSeries::LowestY() const
+{
+    const double low = TFastLineSeries::LowestY();
+    return m_useOrigin ? std::min(low, m_origin) : low;
+}
+
+int TAreaSeries::OriginPixel() const
+{
+    const TSeriesAxis &axis = *ResolvedVertAxis();
+    if (m_useOrigin)
+        return axis.ValueToPixel(m_origin);
+    const TRect plot = ParentChart()->PlotArea();
+    return axis.Inverted() ? plot.Top : plot.Bottom;
+}
+
+void TAreaSeries::DrawVisiblePoints()
+{
+    if (VisibleFirst() < 0 || !ResolvedHorizAxis() || !ResolvedVertAxis())
+        return;
+    FillArea();
+    TFastLineSeries::DrawVisiblePoints();
+}
+
+void TAreaSeries::FillArea()
+{
+    const int first = std::max(VisibleFirst() - 1, 0);
+    const int last = VisibleLast();
+    if (last <= first)
+        return;
+    const int origin = OriginPixel();
+    m_outline.clear();
+    m_outline.emplace_back(PixelX(first), origin);
+    // One pixel column at a time: its first point, its extremes in the order they come, its last.
+    int column = PixelX(first);
+    QPoint firstInColumn(column, PixelY(first));
+    QPoint lowest = firstInColumn;
+    QPoint highest = firstInColumn;
+    QPoint lastInColumn = firstInColumn;
+    int lowestIndex = first;
+    int highestIndex = first;
+    const auto closeColumn = [&] {
+        m_outline.push_back(firstInColumn);
+        m_outline.push_back(lowestIndex <= highestIndex ? lowest : highest);
+        m_outline.push_back(lowestIndex <= highestIndex ? highest : lowest);
+        m_outline.push_back(lastInColumn);
+    };
+    for (int i = first + 1; i <= last; ++i) {
+        const QPoint point(PixelX(i), PixelY(i));
+        if (point.x() != column) {
+            closeColumn();
+            column = point.x();
+            firstInColumn = lowest = highest = point;
+            lowestIndex = highestIndex = i;
+        } else if (point.y() < lowest.y()) {
+            lowest = point;
+            lowestIndex = i;
+        } else if (point.y() > highest.y()) {
+            highest = point;
+            highestIndex = i;
+        }
+        lastInColumn = point;
+    }
+    closeColumn();
+    m_outline.emplace_back(lastInColumn.x(), origin);
+
+    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    canvas.SetPenStyle(psClear);
+    canvas.UseBrush(*Brush(), SeriesColor());
+    canvas.PolygonAtDepth(m_outline, MiddleZ());
+}
+
+void TAreaSeries::PaintLegendShape(int index, const TRect &rect)
+{
+    TChartSeries::PaintLegendShape(index, rect);
+}
+
+} // namespace kyr

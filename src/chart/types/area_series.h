@@ -1,0 +1,49 @@
+#pragma once
+
+#include "chart/canvas/chart_brush.h"
+#include "chart/series/fast_line_series.h"
+
+#include <QPoint>
+
+#include <vector>
+
+namespace kyr {
+
+// A fast line with the room between it and the origin filled in the series colour (without
+// UseOrigin, the room down to the bottom of the plot). Points that share a pixel column give
+// the fill outline only their first, last, lowest and highest pixel.
+class TAreaSeries : public TFastLineSeries
+{
+    Q_OBJECT
+    Q_PROPERTY(kyr::TChartBrush *AreaBrush READ Brush WRITE SetBrush)
+    Q_PROPERTY(bool UseOrigin READ UseOrigin WRITE SetUseOrigin)
+    Q_PROPERTY(double Origin READ Origin WRITE SetOrigin)
+
+public:
+    explicit TAreaSeries(QObject *parent = nullptr);
+
+    bool UseOrigin() const { return m_useOrigin; }
+    void SetUseOrigin(bool use);
+    double Origin() const { return m_origin; }
+    void SetOrigin(double origin);
+
+    double HighestY() const override;
+    double LowestY() const override;
+
+    void DrawVisiblePoints() override;
+
+protected:
+    // A filled box, as the fill looks.
+    void PaintLegendShape(int index, const TRect &rect) override;
+
+private:
+    int OriginPixel() const;
+    void FillArea();
+
+    bool m_useOrigin = true;
+    double m_origin = 0;
+    // The fill outline, kept between pictures so that drawing does not allocate.
+    std::vector<QPoint> m_outline;
+};
+
+} // namespace kyr

@@ -1,0 +1,151 @@
+#include "chart/types/arrow_series.h"
+
+#include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/series_axis.h"
+#include "chart/series/series_chart.h"
+#include "chart/series/series_marks.h"
+#include "chart/series/value_list.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace kyr {
+
+TArrowSeries::TArrowSeries(QObject *parent)
+    : TChartSeries(parent)
+    , m_endX(new TChartValueList(this, QStringLiteral("EndX")))
+    , m_endY(new TChartValueList(this, QStringLiteral("EndY")))
+{
+    SetColorEachPoint(true);
+    // An arrow may come into the plot from a start outside it.
+    SetClipsToVisibleRange(false);
+}
+
+void TArrowSeries::SetEndXValues(const TChartValueList *list)
+{
+    if (list)
+        m_endX->CopySettings(*list);
+}
+
+void TArrowSeries::SetEndYValues(const TChartValueList *list)
+{
+    if (list)
+        m_endY->CopySettings(*list);
+}
+
+void TArrowSeries::SetArrowWidth(int width)
+{
+    width = std::max(1, width);
+    if (width == m_arrowWidth)
+        return;
+    m_arrowWidth = width;
+    RequestRepaint();
+}
+
+void TArrowSeries::SetArrowHeight(int height)
+{
+    height = std::max(1, height);
+    if (height == m_arrowHeight)
+        return;
+    m_arrowHeight = height;
+    RequestRepaint();
+}
+
+int TArrowSeries::AddArrow(double x0, double y0, double x1, double y1, const QString &label, TColor color)
+{
+    m_endX->SetPendingValue(x1);
+    m_endY->SetPendingValue(y1);
+    return AddPoint(x0, y0, label, color);
+}
+
+double TArrowSeries::DefaultExtraValue(int list, double x, double y) const
+{
+    return ValueLists().At(list) == m_endX ? x : y;
+}
+
+double TArrowSeries::HighestX() const
+{
+    return PointCount() == 0 ? 0 : std::max(TChartSeries::HighestX(), m_endX->Highest());
+}
+
+double TArrowSeries::LowestX() const
+{
+    return PointCount() == 0 ? 0 : std::min(TChartSeries::LowestX(), m_endX->Lowest());
+}
+
+double TArrowSeries::HighestY() const
+{
+    return PointCount() == 0 ? 0 : std::max(TChartSeries::HighestY(), m_endY->Highest());
+}
+
+double TArrowSeries::LowestY() const
+{
+    return PointCount() == 0 ? 0 : std::min(TChartSeries::LowestY(), m_endY->Lowest());
+}
+
+void TArrowSeries::DrawArrow(QPoint from, QPoint to, TColor color)
+{
+    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    canvas.UsePenColor(*Pen(), color);
+    canvas.SetBrushStyle(bsSolid);
+    canvas.SetBrushColor(color);
+    canvas.DrawArrow(true, from, to, m_arrowWidth, m_arrowHeight, MiddleZ());
+}
+
+void TArrowSeries::DrawVisiblePoints()
+{
+    if (VisibleFirst() < 0 || !ResolvedHorizAxis() || !ResolvedVertAxis())
+        return;
+    const TSeriesAxis &horizontal = *ResolvedHorizAxis();
+    const TSeriesAxis &vertical = *ResolvedVertAxis();
+    QPoint drawnFrom;
+    QPoint drawnTo;
+    TColor drawnColor = clNone;
+    for (int i = VisibleFirst(); i <= VisibleLast(); ++i) {
+        const TColor color = PointColor(i);
+        if (color == clNone)
+            continue;
+        const QPoint from(PixelX(i), PixelY(i));
+        const QPoint to(horizontal.ValueToPixel(m_endX->Value(i)), vertical.ValueToPixel(m_endY->Value(i)));
+        if (color == drawnColor && from == drawnFrom && to == drawnTo)
+            continue;
+        DrawArrow(from, to, color);
+        drawnFrom = from;
+        drawnTo = to;
+        drawnColor = color;
+    }
+}
+
+void TArrowSeries::PaintLegendShape(int index, const TRect &rect)
+{
+    const int middle = (rect.Top + rect.Bottom) / 2;
+    DrawArrow({rect.Left, middle}, {rect.Right - 1, middle}, index < 0 ? SeriesColor() : PointColor(index));
+}
+
+QStringList TArrowSeries::SubGalleryStyles() const
+{
+    return {QStringLiteral("Normal"), QStringLiteral("Wide Heads"), QStringLiteral("Marks")};
+}
+
+void TArrowSeries::PrepareForGallery(int style)
+{
+    if (style == 1) {
+        SetArrowWidth(16);
+        SetArrowHeight(12);
+    } else if (style == 2) {
+        Marks()->SetVisible(true);
+    }
+}
+
+void TArrowSeries::AddSampleValues(int count)
+{
+    QRandomGenerator &random = *QRandomGenerator::global();
+    for (int i = 0; i < count; ++i) {
+        const double x = random.bounded(1000.0);
+        const double y = random.bounded(1000.0);
+        AddArrow(x, y, x + random.bounded(300.0) - 150, y + random.bounded(300.0) - 150);
+    }
+}
+
+} // namespace kyr

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "chart/canvas/chart_brush.h"
+#include "chart/canvas/chart_pen.h"
+#include "chart/series/chart_series.h"
+
+namespace kyr {
+
+// Tasks: a bar BarHeight pixels high at each point's Y, from its start (the X value) to its end
+// (the "End" list). Bars on the same pixels as the one before in one colour are drawn once.
+class TGanttSeries : public TChartSeries
+{
+    Q_OBJECT
+    Q_PROPERTY(kyr::TChartValueList *EndValues READ EndValues WRITE SetEndValues)
+    Q_PROPERTY(int BarHeight READ BarHeight WRITE SetBarHeight)
+    Q_PROPERTY(kyr::TChartPen *BarPen READ Pen WRITE SetPen)
+    Q_PROPERTY(kyr::TChartBrush *BarBrush READ Brush WRITE SetBrush)
+    Q_PROPERTY(bool ColorEachPoint READ ColorEachPoint WRITE SetColorEachPoint)
+
+public:
+    explicit TGanttSeries(QObject *parent = nullptr);
+
+    TChartValueList *EndValues() const { return m_endValues; }
+    void SetEndValues(const TChartValueList *list);
+    int BarHeight() const { return m_barHeight; }
+    void SetBarHeight(int height);
+
+    int AddTask(double start, double end, double y, const QString &label = {}, TColor color = clDefault);
+
+    double HighestX() const override;
+    double LowestX() const override;
+
+    QStringList SubGalleryStyles() const override;
+    void PrepareForGallery(int style) override;
+    void DrawVisiblePoints() override;
+    QPoint MarkAnchor(int index) const override;
+
+protected:
+    void AddSampleValues(int count) override;
+    // A point that brings no end is a task of no length.
+    double DefaultExtraValue(int list, double x, double y) const override;
+
+private:
+    TRect TaskRect(int index) const;
+
+    TChartValueList *m_endValues;
+    int m_barHeight = 10;
+};
+
+} // namespace kyr
