@@ -48,8 +48,10 @@ void TCustomLineSeries::PrepareForGallery(int)
 
 void TCustomLineSeries::PrepareLinePen()
 {
-    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    TSeriesChart &chart = *ParentChart();
+    TChartCanvas3D &canvas = chart.Canvas();
     canvas.UsePen(*Pen());
+    chart.AdjustPenForPrinting();
     canvas.SetBrushStyle(bsClear);
     canvas.SetBackgroundMode(bkTransparent);
 }
