@@ -32,7 +32,8 @@ namespace kyr {
 namespace {
 
 constexpr QSize DialogSize(543, 379);
-constexpr int LeftColumnWidth = 132;
+constexpr int LeftColumnWidth = 164;
+constexpr int MarginEditWidth = 50;
 
 // The four margins in the order of the edits: left, top, right, bottom; each edit's opposite
 // side is two places on.
@@ -104,6 +105,7 @@ void TChartPreview::BuildControls(TPreviewEmbedding embedding)
         QSpinBox *edit = new QSpinBox;
         edit->setRange(0, 100);
         edit->setSingleStep(5);
+        edit->setFixedWidth(MarginEditWidth);
         edit->setToolTip(tips[std::size_t(side)]);
         margins->addWidget(edit, cells[std::size_t(side)].y(), cells[std::size_t(side)].x());
         connect(edit, &QSpinBox::valueChanged, this, [this, side] { MarginEdited(side); });
