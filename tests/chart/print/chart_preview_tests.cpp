@@ -6,6 +6,7 @@
 #include "chart/print/print_preview_registration.h"
 #include "chart/print/printer_choice.h"
 
+#include "chart/editor/chart_edit_form.h"
 #include "chart/editor/editor_errors.h"
 #include "chart/editor/editor_page_registry.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -219,11 +221,38 @@ TEST(ChartPreviewPageTest, TheEditorPageHidesMarginsResetAndClose)
     EXPECT_TRUE(ChildWithText<QPushButton>(page, QStringLiteral("&Print"))->isVisible());
 }
 
-TEST(ChartPreviewPageTest, RegistrationGivesTheEditorItsPrintPageAndPreviewButton)
+// The editor shows the preview as its "Print" page, and "Print &Preview..." opens the dialog.
+TEST(ChartPreviewPageTest, TheEditorGetsItsPrintPageAndPreviewButton)
 {
+    TChart chart;
+    MakeLineChart(chart, {400, 250});
     RegisterPrintPreview();
-    EXPECT_TRUE(bool(RegisteredEditorPage(cetPrintPreview)));
-    EXPECT_TRUE(bool(PrintPreviewOpener()));
+    {
+        TChartEditForm form(chart);
+        form.show();
+        auto &mainPages = *form.findChild<QTabWidget *>(QStringLiteral("MainPage"));
+        for (int i = 0; i < mainPages.count(); ++i)
+            if (mainPages.tabText(i) == QStringLiteral("Print"))
+                mainPages.setCurrentIndex(i);
+        const QList<TChartPreview *> pages = form.findChildren<TChartPreview *>();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_EQ(pages.front()->PreviewPanel().Panel(), &chart);
+    }
+    TChartEditForm editor(chart);
+    editor.show();
+    QPushButton *previewButton = ChildWithText<QPushButton>(editor, QStringLiteral("Print &Preview..."));
+    ASSERT_NE(previewButton, nullptr);
+    ASSERT_TRUE(previewButton->isEnabled());
+    TChartPreviewPanel *shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TChartPreview *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = &dialog->PreviewPanel();
+        EXPECT_EQ(shown->Panel(), &chart);
+        dialog->accept();
+    });
+    previewButton->click();
+    EXPECT_NE(shown, nullptr);
     RegisterEditorPage(cetPrintPreview, nullptr);
     SetPrintPreviewOpener(nullptr);
 }
