@@ -57,14 +57,12 @@ TEST_F(PreviewPanelTest, PaintsThePageItsShadowTheChartAndTheMarginLines)
     EXPECT_EQ(picture.pixelColor(paper.Left + 3, paper.Top + 3), QColor(Qt::white)) << "paper";
     EXPECT_EQ(picture.pixelColor(paper.Right + 2, paper.Bottom + 2), QColor(0x80, 0x80, 0x80)) << "shadow";
     EXPECT_EQ(picture.pixelColor(paper.Left + 2, paper.Bottom + 2), picture.pixelColor(2, 2)) << "no shadow there";
-    // The one-pixel red line, drawn a third of its size, shows as a pale red.
+    // The one-pixel red line, drawn a third of its size, stays one device pixel of full red.
     int red = 0;
     for (int y = rect.Top; y < rect.Bottom; ++y)
-        for (int x = rect.Left; x < rect.Right; ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            red += pixel.red() - pixel.green() > 40;
-        }
-    EXPECT_GT(red, 20) << "the chart's line";
+        for (int x = rect.Left; x < rect.Right; ++x)
+            red += picture.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 40) << "the chart's line";
     // Dotted margin lines: some pixels of the line left of the chart are dark, on white paper.
     int dark = 0;
     for (int y = paper.Top + 1; y < rect.Top - 2; ++y)
