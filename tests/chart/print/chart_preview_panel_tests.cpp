@@ -109,6 +109,27 @@ TEST_F(PreviewPanelTest, WithoutResizingTheRectangleStillMoves)
     EXPECT_FALSE(chart.PrintProportional());
 }
 
+TEST_F(PreviewPanelTest, TheCursorShowsTheHandleUnderTheMouse)
+{
+    const TRect &r = panel.ChartRectOnPaper();
+    const int middleX = (r.Left + r.Right) / 2;
+    const int middleY = (r.Top + r.Bottom) / 2;
+    const struct
+    {
+        QPoint at;
+        Qt::CursorShape cursor;
+    } cases[] = {{{r.Left, middleY}, Qt::SplitHCursor},      {{r.Right + 4, middleY}, Qt::SplitHCursor},
+                 {{middleX, r.Top}, Qt::SplitVCursor},       {{middleX, r.Bottom - 4}, Qt::SplitVCursor},
+                 {{middleX, middleY}, Qt::OpenHandCursor},   {{r.Left, r.Top}, Qt::SizeFDiagCursor},
+                 {{r.Right, r.Bottom}, Qt::SizeFDiagCursor}, {{r.Right, r.Top}, Qt::SizeBDiagCursor},
+                 {{r.Left, r.Bottom}, Qt::SizeBDiagCursor},  {{middleX, r.Top - 20}, Qt::ArrowCursor}};
+    for (const auto &c : cases) {
+        SendMouse(panel, QEvent::MouseMove, c.at);
+        EXPECT_EQ(panel.cursor().shape(), c.cursor) << c.at.x() << ", " << c.at.y();
+    }
+    EXPECT_EQ(changes, 0) << "moving without a button pressed drags nothing";
+}
+
 TEST_F(PreviewPanelTest, WithoutAPrinterThePageHasTheScreensShapeAndFifteenPercentMargins)
 {
     TChartPreviewPanel empty;
