@@ -6,8 +6,8 @@
 
 namespace kyr {
 
-// A line handed to the canvas point by point for a target whose pixels the canvas does not write
-// itself: a printer page, a recorded picture, a page scaled into the preview. Points handed a pixel
+// A line handed to the canvas point by point where the canvas does not write the pixels itself: a
+// printer page, a recorded picture, a page scaled into the preview, a wide pen. Points handed a pixel
 // column at a time become at most three vertical steps through the column's extremes. The points of
 // one column share one x, so their steps cover exactly the stretch between the lowest and the
 // highest, turning at both ends; the reduced line therefore has the shape of the whole line at

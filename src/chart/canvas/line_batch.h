@@ -13,9 +13,9 @@ class TChartPen;
 // Draws a line that `walk` hands over point by point, with the pen already on the canvas, at depth
 // z in 3D. The canvas picks how: on a surface whose pixels it can address and with a pen that
 // allows it, each pixel column's points become one vertical span (TColumnLineRenderer, the same
-// pixels in a few calls per column); on other targets (pages, pictures, scaled drawings) an opaque
-// solid line in the plane goes through each column's extremes (TColumnPolyline, the same shape at
-// the target's resolution); otherwise every segment is drawn (TSegmentLine).
+// pixels in a few calls per column); otherwise (pages, pictures, scaled drawings, wide pens) an
+// opaque solid line in the plane goes through each column's extremes (TColumnPolyline, the same
+// shape at the target's resolution), and any other line has every segment drawn (TSegmentLine).
 //
 // `walk` is called once with the chosen line; each offers MoveTo, LineTo and Finish, and a static
 // ReducesColumns that tells whether points may also be handed a column at a time

@@ -128,11 +128,12 @@ TEST_P(ColumnLineEquivalenceTest, SpansGiveThePixelsOfEverySegment)
 }
 
 // On a page each chart pixel covers one or more device pixels: the line through each column's
-// extremes must still give the device pixels of the whole line, thin or wide.
+// extremes must still give the device pixels of the whole line, thin or wide (on the screen, at
+// scale 1, the wide pen takes that way too).
 TEST_P(ColumnLineEquivalenceTest, OnAScaledPageTheLineKeepsItsShape)
 {
     chart.logicalSize = QSize(Width, Height);
-    for (const double scale : {3.0, 2.5, 1.5}) {
+    for (const double scale : {3.0, 2.5, 1.5, 1.0}) {
         chart.image = QImage((QSizeF(Width, Height) * scale).toSize(), QImage::Format_RGB32);
         for (const int width : {1, 3}) {
             series.LinePen()->SetWidth(width);
