@@ -12,6 +12,7 @@ KYR_PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth libxcb1-dev libxcb-xtest0-dev iproute2 util-linux procps locales
   clang libclang-rt-14-dev
+  poppler-utils
 )
 
 # Installs whatever of the given packages is missing; does nothing when all are there.

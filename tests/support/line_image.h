@@ -108,11 +108,15 @@ public:
             else
                 painter.begin(&image);
             canvas.SetSurface(&painter);
+            if (logicalSize)
+                canvas.SetScaledMapping(logicalSize->width(), logicalSize->height(), image.width(), image.height());
             if (clip)
                 canvas.ClipToRect(*clip);
             draw();
             if (clip)
                 canvas.RemoveClip();
+            if (logicalSize)
+                canvas.RestoreMapping();
             canvas.SetSurface(nullptr);
         }
         if (onPixmap)
@@ -126,6 +130,9 @@ public:
     std::optional<TRect> clip;
     // Draw on a pixmap, which the canvas leaves to Qt, and copy it to the image afterwards.
     bool onPixmap = false;
+    // When set, the chart's pixels are this size and are mapped onto the whole image, the way a
+    // printed page or a preview maps them.
+    std::optional<QSize> logicalSize;
 };
 
 // Where two pictures differ: empty when equal, else the count and the first few pixels.

@@ -135,20 +135,25 @@ void TChartCanvas3D::ApplyPen()
         return;
     }
     QPen pen(ToQColor(m_pen.Color));
+    // A chart mapped smaller than the device (a page in the print preview) would make its lines
+    // thinner than a device pixel, which Qt draws faded; they are drawn one device pixel wide, as a
+    // stretched picture draws them.
+    const QTransform &mapping = m_painter->transform();
+    const bool belowADevicePixel = m_pen.Width * std::min(std::abs(mapping.m11()), std::abs(mapping.m22())) < 1;
     if (m_pen.SmallDots) {
         // One device pixel wide, every other pixel set.
         pen.setWidth(0);
         pen.setDashPattern({1, 1});
         pen.setCapStyle(Qt::FlatCap);
     } else if (m_pen.Width > 1) {
-        pen.setWidth(m_pen.Width);
+        pen.setWidth(belowADevicePixel ? 0 : m_pen.Width);
         pen.setStyle(QtPenStyleOf(m_pen.Style));
         pen.setCapStyle(QtCapStyleOf(m_pen.EndStyle));
         pen.setJoinStyle(Qt::RoundJoin);
     } else {
         // Square ends on solid lines draw both end pixels (FlushPolyline then shortens the line by
         // one); flat ends keep dashes and dots at their own length.
-        pen.setWidth(std::max(m_pen.Width, 0));
+        pen.setWidth(belowADevicePixel ? 0 : m_pen.Width);
         pen.setStyle(QtPenStyleOf(m_pen.Style));
         pen.setCapStyle(pen.style() == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
     }

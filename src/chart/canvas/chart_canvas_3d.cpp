@@ -155,6 +155,7 @@ void TChartCanvas3D::SetScaledMapping(int logicalWidth, int logicalHeight, int d
         m_savedMapping = SavedMapping{painter, painter->transform()};
     painter->setTransform(
         QTransform::fromScale(double(deviceWidth) / logicalWidth, double(deviceHeight) / logicalHeight));
+    ApplyPen();
     ApplyFont();
 }
 
@@ -165,6 +166,7 @@ void TChartCanvas3D::RestoreMapping()
         return;
     painter->setTransform(m_savedMapping->transform);
     m_savedMapping.reset();
+    ApplyPen();
     ApplyFont();
 }
 

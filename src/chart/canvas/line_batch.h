@@ -3,6 +3,7 @@
 #include "chart/canvas/canvas_enums.h"
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/column_line_renderer.h"
+#include "chart/canvas/column_polyline.h"
 #include "chart/canvas/segment_line.h"
 
 namespace kyr {
@@ -12,11 +13,13 @@ class TChartPen;
 // Draws a line that `walk` hands over point by point, with the pen already on the canvas, at depth
 // z in 3D. The canvas picks how: on a surface whose pixels it can address and with a pen that
 // allows it, each pixel column's points become one vertical span (TColumnLineRenderer, the same
-// pixels in a few calls per column); otherwise every segment is drawn (TSegmentLine).
+// pixels in a few calls per column); otherwise (pages, pictures, scaled drawings, wide pens) an
+// opaque solid line in the plane goes through each column's extremes (TColumnPolyline, the same
+// shape at the target's resolution), and any other line has every segment drawn (TSegmentLine).
 //
-// `walk` is called once with the chosen line, a TColumnLineRenderer or a TSegmentLine; both offer
-// MoveTo, LineTo and Finish, and a static ReducesColumns that tells whether points may also be handed
-// a column at a time (AddColumnPoints). Being a template, the choice costs nothing per point.
+// `walk` is called once with the chosen line; each offers MoveTo, LineTo and Finish, and a static
+// ReducesColumns that tells whether points may also be handed a column at a time
+// (AddColumnPoints). Being a template, the choice costs nothing per point.
 template <typename Walk>
 void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&walk)
 {
@@ -24,6 +27,9 @@ void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&w
         TColumnLineRenderer renderer(canvas, *kind);
         walk(renderer);
         canvas.SetBrushStyle(bsClear);
+    } else if (TColumnPolyline::Allows(pen, canvas)) {
+        TColumnPolyline line(canvas);
+        walk(line);
     } else {
         TSegmentLine line(canvas, z);
         walk(line);

@@ -39,8 +39,10 @@ void TCustomLineSeries::PenChanged()
 
 void TCustomLineSeries::PrepareLinePen()
 {
-    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    TSeriesChart &chart = *ParentChart();
+    TChartCanvas3D &canvas = chart.Canvas();
     canvas.UsePen(*Pen());
+    chart.AdjustPenForPrinting();
     canvas.SetBrushStyle(bsClear);
     canvas.SetBackgroundMode(bkTransparent);
 }

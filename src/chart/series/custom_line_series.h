@@ -24,7 +24,8 @@ public:
     void SetSeriesColor(TColor color) override;
 
 protected:
-    // The line pen on the chart canvas, with no fill and a see-through background.
+    // The line pen on the chart canvas (made the thinnest the device draws where the chart's printing
+    // asks for it), with no fill and a see-through background.
     void PrepareLinePen();
     int MarksRaise() const override;
     // A clicked pixel in the plane of the series: in 3D, unprojected at the series' middle depth.

@@ -91,7 +91,8 @@ bool TFastLineSeries::PointsComeInColumns() const
     return true;
 }
 
-void TFastLineSeries::WalkColumns(TColumnLineRenderer &renderer)
+template <typename ColumnSink>
+void TFastLineSeries::WalkColumns(ColumnSink &line)
 {
     const TSeriesAxis &vertical = *ResolvedVertAxis();
     const TChartValueList &yValues = *YValues();
@@ -99,9 +100,9 @@ void TFastLineSeries::WalkColumns(TColumnLineRenderer &renderer)
     const auto drawPoint = [&](int x, int index) {
         const int y = vertical.ValueToPixel(yValues.Value(index));
         if (TakePoint(x, y))
-            renderer.LineTo(x, y);
+            line.LineTo(x, y);
     };
-    StartLine(renderer);
+    StartLine(line);
     const int last = VisibleLast();
     int columnLength = 1;
     for (int i = VisibleFirst() + 1; i <= last;) {
@@ -134,12 +135,12 @@ void TFastLineSeries::WalkColumns(TColumnLineRenderer &renderer)
             const int b = vertical.ValueToPixel(highest);
             m_lastDrawnX = x;
             m_lastDrawnY = vertical.ValueToPixel(yValues.Value(end));
-            renderer.AddColumnPoints(x, vertical.ValueToPixel(yValues.Value(i)), m_lastDrawnY, std::min(a, b),
-                                     std::max(a, b));
+            line.AddColumnPoints(x, vertical.ValueToPixel(yValues.Value(i)), m_lastDrawnY, std::min(a, b),
+                                 std::max(a, b));
         }
         i = end + 1;
     }
-    renderer.Finish();
+    line.Finish();
 }
 
 void TFastLineSeries::DrawVisiblePoints()

@@ -4,17 +4,16 @@
 
 namespace kyr {
 
-class TColumnLineRenderer;
-
 // A line through all points in one pen, made to redraw tens of thousands of points every
 // second: it skips points that land on the pixel just drawn (with DrawAllPoints False, all
 // but the first point of each pixel column) and draws the segment that enters the plot from
 // the point before the visible range.
 //
-// On a pixel surface with a solid pen it draws each pixel column's points as one vertical
-// span (TColumnLineRenderer): the same pixels as drawing every segment, in a few calls per
-// column. Against axes that keep the order of values (TOrderedPixelAxis) it also converts only
-// a few points per column: where the column ends, its first and last point and its extremes.
+// With an opaque solid pen in 2D it draws each pixel column's points as one vertical span: on the
+// screen the same pixels as drawing every segment (TColumnLineRenderer), on a page or picture the
+// same shape at the target's resolution (TColumnPolyline), in a few calls per column. Against axes
+// that keep the order of values (TOrderedPixelAxis) it also converts only a few points per column:
+// where the column ends, its first and last point and its extremes.
 class TFastLineSeries : public TCustomLineSeries
 {
     Q_OBJECT
@@ -69,7 +68,8 @@ private:
     // one pixel column are neighbours.
     bool PointsComeInColumns() const;
     // WalkVisiblePoints for points that come in columns: a column at a time.
-    void WalkColumns(TColumnLineRenderer &renderer);
+    template <typename ColumnSink>
+    void WalkColumns(ColumnSink &line);
 
     bool m_autoRepaint = true;
     bool m_drawAllPoints = true;

@@ -38,6 +38,10 @@ public:
     virtual TRect PlotArea() const = 0;
     virtual bool View3D() const = 0;
     virtual const TView3DOptions &View3DOptions() const = 0;
+    // While the chart prints, a non-solid one-pixel pen on the canvas becomes the thinnest line
+    // the device draws (a hairline rather than a dash scaled up to the page). A chart that never
+    // prints leaves the pen as it is.
+    virtual void AdjustPenForPrinting() {}
 
     // The panel colour and the back wall colour, which a new series' colour avoids.
     virtual TColor PanelColor() const = 0;

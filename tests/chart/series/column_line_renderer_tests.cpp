@@ -3,6 +3,7 @@
 #include "support/line_image.h"
 
 #include "chart/canvas/column_line_renderer.h"
+#include "chart/canvas/column_polyline.h"
 #include "chart/series/fast_line_series.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,31 @@ TEST_P(ColumnLineEquivalenceTest, SpansGiveThePixelsOfEverySegment)
     }
 }
 
+// On a page each chart pixel covers one or more device pixels: the line through each column's
+// extremes must still give the device pixels of the whole line, thin or wide (on the screen, at
+// scale 1, the wide pen takes that way too).
+TEST_P(ColumnLineEquivalenceTest, OnAScaledPageTheLineKeepsItsShape)
+{
+    chart.logicalSize = QSize(Width, Height);
+    for (const double scale : {3.0, 2.5, 1.5, 1.0}) {
+        chart.image = QImage((QSizeF(Width, Height) * scale).toSize(), QImage::Format_RGB32);
+        for (const int width : {1, 3}) {
+            series.LinePen()->SetWidth(width);
+            for (const unsigned seed : {1u, 2u, 3u}) {
+                chart.UseOrderedAxes(series, seed > 1);
+                SCOPED_TRACE(testing::Message() << "scale " << scale << " width " << width << " seed " << seed);
+                Fill(seed);
+                chart.Clear();
+                chart.DrawSeries(series);
+                const QImage reduced = chart.image;
+                chart.Clear();
+                chart.DrawPolyline(RulePath(series), *series.LinePen());
+                EXPECT_EQ(PixelDifferences(reduced, chart.image), "");
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColumnLineEquivalenceTest,
     testing::Values(SeriesShape{"DenseNoisy", 12, 12, 0, 0, false, false, true, false},
@@ -236,6 +262,34 @@ TEST(ColumnLineKind, OnlyPlainSolidPensOnAPixelSurface)
     chart.canvas.RestoreMapping();
     chart.canvas.SetSurface(nullptr);
     EXPECT_EQ(kindOf(pen), std::nullopt) << "no surface";
+}
+
+// Off the pixel grid a line may go through its columns' extremes only where the reduced steps
+// draw the same shape: dashes run along the whole length, a mixing mode sees the overlaps.
+TEST(ColumnPolylineAllows, OnlyOpaqueSolidPensInThePlane)
+{
+    PixelChart chart(20, 20);
+    QPainter painter(&chart.image);
+    chart.canvas.SetSurface(&painter);
+    chart.canvas.SetScaledMapping(10, 10, 20, 20);
+    const auto allows = [&](const TChartPen &pen) {
+        chart.canvas.UsePen(pen);
+        return TColumnPolyline::Allows(pen, chart.canvas);
+    };
+    TChartPen pen;
+    EXPECT_TRUE(allows(pen));
+    pen.SetWidth(4);
+    EXPECT_TRUE(allows(pen));
+    pen.SetStyle(psDash);
+    EXPECT_FALSE(allows(pen));
+    pen.SetStyle(psSolid);
+    pen.SetSmallDots(true);
+    EXPECT_FALSE(allows(pen));
+    pen.SetSmallDots(false);
+    pen.SetMode(pmXor);
+    EXPECT_FALSE(allows(pen));
+    chart.canvas.RestoreMapping();
+    chart.canvas.SetSurface(nullptr);
 }
 
 } // namespace
