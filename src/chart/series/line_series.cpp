@@ -83,6 +83,10 @@ void TCustomSeries::DrawVisiblePoints()
     if (first < 0)
         return;
     PrepareLinePen();
+    if (IsPlainLine()) {
+        DrawPlainLine();
+        return;
+    }
     // The segment from the point before the visible range comes with the first visible point.
     if (m_outLine->Visible()) {
         m_outlineWidth = 2 * m_outLine->Width() + 2;
@@ -92,6 +96,29 @@ void TCustomSeries::DrawVisiblePoints()
     }
     for (int i = first; i <= VisibleLast(); ++i)
         DrawPoint(i);
+}
+
+bool TCustomSeries::IsPlainLine() const
+{
+    // Null points are points with colours of their own too.
+    return !m_stairs && !m_outLine->Visible() && !m_pointer->Visible() && !HasPointColors() && !ColorEachPoint();
+}
+
+void TCustomSeries::DrawPlainLine()
+{
+    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    canvas.UsePenColor(*LinePen(), SeriesColor());
+    const int z = MiddleZ();
+    const int first = std::max(VisibleFirst() - 1, 0);
+    QPoint drawn(PixelX(first), PixelY(first));
+    canvas.PenMoveToAtDepth(drawn.x(), drawn.y(), z);
+    for (int i = first + 1; i <= VisibleLast(); ++i) {
+        const QPoint point(PixelX(i), PixelY(i));
+        if (point == drawn)
+            continue;
+        canvas.PenLineToAtDepth(point.x(), point.y(), z);
+        drawn = point;
+    }
 }
 
 void TCustomSeries::DrawPoint(int index)
