@@ -2,6 +2,7 @@
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
+#include "chart/canvas/line_batch.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_pointer.h"
@@ -108,16 +109,25 @@ void TCustomSeries::DrawPlainLine()
 {
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     canvas.UsePenColor(*LinePen(), SeriesColor());
-    const int z = MiddleZ();
-    const int first = std::max(VisibleFirst() - 1, 0);
-    QPoint drawn(PixelX(first), PixelY(first));
-    canvas.PenMoveToAtDepth(drawn.x(), drawn.y(), z);
-    for (int i = first + 1; i <= VisibleLast(); ++i) {
-        const QPoint point(PixelX(i), PixelY(i));
-        if (point == drawn)
-            continue;
-        canvas.PenLineToAtDepth(point.x(), point.y(), z);
-        drawn = point;
+    const auto walk = [this](auto &line) {
+        const int first = std::max(VisibleFirst() - 1, 0);
+        QPoint drawn(PixelX(first), PixelY(first));
+        line.MoveTo(drawn.x(), drawn.y());
+        for (int i = first + 1; i <= VisibleLast(); ++i) {
+            const QPoint point(PixelX(i), PixelY(i));
+            if (point == drawn)
+                continue;
+            line.LineTo(point.x(), point.y());
+            drawn = point;
+        }
+        line.Finish();
+    };
+    // Column spans pay off where the points go from column to column, not up a vertical axis.
+    if (YIsMain()) {
+        DrawLineBatch(canvas, *LinePen(), MiddleZ(), walk);
+    } else {
+        TSegmentLine line(canvas, MiddleZ());
+        walk(line);
     }
 }
 
