@@ -44,7 +44,7 @@ void BM_FunctionSourcePoint(benchmark::State &state, const TSeriesGalleryEntry *
 const bool Registered = [] {
     for (const TSeriesGalleryEntry &entry : TSeriesRegistry::Instance().Entries()) {
         if (entry.IsFunction())
-            benchmark::RegisterBenchmark(("BM_FunctionSourcePoint/" + entry.GalleryName).toStdString(),
+            benchmark::RegisterBenchmark(("BM_FunctionSourcePoint/" + entry.GalleryName).toStdString().c_str(),
                                          BM_FunctionSourcePoint, &entry)
                 ->Arg(1000)
                 ->Arg(86400);

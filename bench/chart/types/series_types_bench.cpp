@@ -37,8 +37,9 @@ void EnsureGuiApplication()
     }
 }
 
-// Noisy readings around a slow drift, as a monitor's voltage line holds them; the types with
-// more values get tasks, arrows or bubbles a minute long at those readings.
+// Noisy readings around a slow drift, as a monitor's voltage line holds them (types positioned by
+// Y hold them the other way round); the types with more values get tasks, arrows or bubbles a
+// minute long at those readings.
 void AddDay(TChartSeries &series, int count)
 {
     std::mt19937 random(7);
@@ -48,7 +49,9 @@ void AddDay(TChartSeries &series, int count)
     for (int i = 0; i < count; ++i) {
         const double x = Day0 + i * step;
         const double y = 1 + 0.15 * std::sin(i * step * 17) + noise(random);
-        if (auto *gantt = qobject_cast<TGanttSeries *>(&series))
+        if (!series.YIsMain())
+            series.AddPoint(y, x);
+        else if (auto *gantt = qobject_cast<TGanttSeries *>(&series))
             gantt->AddTask(x, x + 60 * OneSecond, std::round(y * 10) / 10);
         else if (auto *arrows = qobject_cast<TArrowSeries *>(&series))
             arrows->AddArrow(x, y, x + 60 * OneSecond, y + 0.05);
@@ -67,11 +70,18 @@ public:
     {
         EnsureGuiApplication();
         m_chart.plotArea = TRect{52, 36, 1105, 530};
-        m_bottom = test::OrderedFakeAxis(true, Day0, Day0 + 1, 52, 1105);
-        m_left = test::OrderedFakeAxis(false, -0.5, 2.5, 36, 530);
+        m_series = entry.CreateSeries();
+        // Types positioned by Y take the day up the vertical axis.
+        const bool horizontal = m_series->YIsMain();
+        m_bottom = horizontal ? test::OrderedFakeAxis(true, Day0, Day0 + 1, 52, 1105)
+                              : test::OrderedFakeAxis(true, -0.5, 2.5, 52, 1105);
+        m_left = horizontal ? test::OrderedFakeAxis(false, -0.5, 2.5, 36, 530)
+                            : test::OrderedFakeAxis(false, Day0, Day0 + 1, 36, 530);
         m_chart.bottom = m_bottom;
         m_chart.left = m_left;
-        m_series = entry.CreateSeries();
+        // A day in one colour, as a monitor's line turned into another type is.
+        if (count == DayOfPoints)
+            m_series->SetColorEachPoint(false);
         m_series->SetParentChart(&m_chart);
         m_series->SetCustomHorizAxis(&m_bottom);
         m_series->SetCustomVertAxis(&m_left);
@@ -122,8 +132,8 @@ const bool Registered = [] {
             continue;
         const bool unreadable = entry.GalleryName == "Pie" || entry.GalleryName == "Bubble";
         const int count = unreadable ? ReadablePoints : DayOfPoints;
-        benchmark::RegisterBenchmark(("BM_DrawSeriesType/" + entry.GalleryName).toStdString(), BM_DrawSeriesType,
-                                     &entry, count)
+        benchmark::RegisterBenchmark(("BM_DrawSeriesType/" + entry.GalleryName).toStdString().c_str(),
+                                     BM_DrawSeriesType, &entry, count)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

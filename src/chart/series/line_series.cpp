@@ -2,6 +2,7 @@
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
+#include "chart/canvas/line_batch.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_pointer.h"
@@ -83,6 +84,10 @@ void TCustomSeries::DrawVisiblePoints()
     if (first < 0)
         return;
     PrepareLinePen();
+    if (IsPlainLine()) {
+        DrawPlainLine();
+        return;
+    }
     // The segment from the point before the visible range comes with the first visible point.
     if (m_outLine->Visible()) {
         m_outlineWidth = 2 * m_outLine->Width() + 2;
@@ -92,6 +97,38 @@ void TCustomSeries::DrawVisiblePoints()
     }
     for (int i = first; i <= VisibleLast(); ++i)
         DrawPoint(i);
+}
+
+bool TCustomSeries::IsPlainLine() const
+{
+    // Null points are points with colours of their own too.
+    return !m_stairs && !m_outLine->Visible() && !m_pointer->Visible() && !HasPointColors() && !ColorEachPoint();
+}
+
+void TCustomSeries::DrawPlainLine()
+{
+    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    canvas.UsePenColor(*LinePen(), SeriesColor());
+    const auto walk = [this](auto &line) {
+        const int first = std::max(VisibleFirst() - 1, 0);
+        QPoint drawn(PixelX(first), PixelY(first));
+        line.MoveTo(drawn.x(), drawn.y());
+        for (int i = first + 1; i <= VisibleLast(); ++i) {
+            const QPoint point(PixelX(i), PixelY(i));
+            if (point == drawn)
+                continue;
+            line.LineTo(point.x(), point.y());
+            drawn = point;
+        }
+        line.Finish();
+    };
+    // Column spans pay off where the points go from column to column, not up a vertical axis.
+    if (YIsMain()) {
+        DrawLineBatch(canvas, *LinePen(), MiddleZ(), walk);
+    } else {
+        TSegmentLine line(canvas, MiddleZ());
+        walk(line);
+    }
 }
 
 void TCustomSeries::DrawPoint(int index)

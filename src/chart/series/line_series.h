@@ -53,6 +53,10 @@ protected:
     void PaintLegendShape(int index, const TRect &rect) override;
 
 private:
+    // A line in one pen and colour: no stairs, outline, markers or colours of points.
+    bool IsPlainLine() const;
+    // The plain line as one polyline, leaving out points on the pixel just drawn.
+    void DrawPlainLine();
     // The corner a stair segment turns at, or `to` itself without stairs.
     QPoint StairCorner(QPoint from, QPoint to) const;
     void DrawSegment(int index, TColor color);

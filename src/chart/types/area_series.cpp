@@ -6,6 +6,7 @@
 #include "chart/series/value_list.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kyr {
 
@@ -66,6 +67,7 @@ void TAreaSeries::FillArea()
         return;
     const int origin = OriginPixel();
     m_outline.clear();
+    m_columns.clear();
     m_outline.emplace_back(PixelX(first), origin);
     // One pixel column at a time: its first point, its extremes in the order they come, its last.
     int column = PixelX(first);
@@ -75,16 +77,20 @@ void TAreaSeries::FillArea()
     QPoint lastInColumn = firstInColumn;
     int lowestIndex = first;
     int highestIndex = first;
+    // Every column from the first to the last holds a point.
+    bool dense = true;
     const auto closeColumn = [&] {
         m_outline.push_back(firstInColumn);
         m_outline.push_back(lowestIndex <= highestIndex ? lowest : highest);
         m_outline.push_back(lowestIndex <= highestIndex ? highest : lowest);
         m_outline.push_back(lastInColumn);
+        m_columns.push_back({column, std::min(origin, lowest.y()), std::max(origin, highest.y()) + 1});
     };
     for (int i = first + 1; i <= last; ++i) {
         const QPoint point(PixelX(i), PixelY(i));
         if (point.x() != column) {
             closeColumn();
+            dense = dense && std::abs(point.x() - column) == 1;
             column = point.x();
             firstInColumn = lowest = highest = point;
             lowestIndex = highestIndex = i;
@@ -103,7 +109,13 @@ void TAreaSeries::FillArea()
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     canvas.SetPenStyle(psClear);
     canvas.UseBrush(*Brush(), SeriesColor());
-    canvas.PolygonAtDepth(m_outline, MiddleZ());
+    if (!dense) {
+        canvas.PolygonAtDepth(m_outline, MiddleZ());
+        return;
+    }
+    // Points in every column: the fill of a column runs from the origin to its farthest point.
+    for (const TColumnSpan &span : m_columns)
+        canvas.RectangleAtDepth({span.X, span.Top, span.X + 1, span.Bottom}, MiddleZ());
 }
 
 void TAreaSeries::PaintLegendShape(int index, const TRect &rect)

@@ -11,7 +11,8 @@ namespace kyr {
 
 // A fast line with the room between it and the origin filled in the series colour (without
 // UseOrigin, the room down to the bottom of the plot). Points that share a pixel column give
-// the fill outline only their first, last, lowest and highest pixel.
+// the fill outline only their first, last, lowest and highest pixel; with a point in every
+// column, each column is filled from the origin to its farthest point.
 class TAreaSeries : public TFastLineSeries
 {
     Q_OBJECT
@@ -42,8 +43,16 @@ private:
 
     bool m_useOrigin = true;
     double m_origin = 0;
-    // The fill outline, kept between pictures so that drawing does not allocate.
+    struct TColumnSpan
+    {
+        int X;
+        int Top;
+        int Bottom; // exclusive
+    };
+    // The fill's outline and its pixel columns, kept between pictures so that drawing does not
+    // allocate: the outline is filled where points leave columns out, the columns otherwise.
     std::vector<QPoint> m_outline;
+    std::vector<TColumnSpan> m_columns;
 };
 
 } // namespace kyr

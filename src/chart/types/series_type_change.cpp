@@ -31,7 +31,8 @@ std::unique_ptr<TChartSeries> CreateRegistered(const QMetaObject &seriesClass)
 }
 
 // The published properties and the settings that go with them. Lists that swap roles (a
-// series positioned by X becoming one positioned by Y) take each other's settings.
+// series positioned by X becoming one positioned by Y) take each other's settings. What only
+// one of the two types publishes (ColorEachPoint, say) stays as the new type has it.
 void CopySettings(const TChartSeries &from, TChartSeries &to)
 {
     to.CopyFrom(from);
@@ -48,8 +49,6 @@ void CopySettings(const TChartSeries &from, TChartSeries &to)
         to.SetCustomHorizAxis(from.CustomHorizAxis());
     if (from.VertAxis() == aCustomVertAxis)
         to.SetCustomVertAxis(from.CustomVertAxis());
-    to.SetColorEachPoint(from.ColorEachPoint());
-    to.SetColorSource(from.ColorSource());
     to.SetStyleBits(from.StyleBits());
     to.SetIdentifier(from.Identifier());
     to.SetDependentRecalc(from.DependentRecalc());

@@ -180,8 +180,10 @@ TEST_P(SeriesTypeTest, SurvivesAChangeToTheFastLineAndBack)
         line->AddPoint(46000 + i, i * i - 3);
 
     const TSeriesGalleryEntry &entry = *TSeriesRegistry::Instance().Find(TGalleryTab::Series, GetParam().galleryName);
+    const bool ownColours = Create()->ColorEachPoint();
     TChartSeries &changed = ChangeSeriesType(*line, *entry.SeriesClass);
     EXPECT_EQ(changed.metaObject(), entry.SeriesClass);
+    EXPECT_EQ(changed.ColorEachPoint(), ownColours) << "a pie stays a pie of many colours";
     EXPECT_EQ(changed.Title(), "Kyr1");
     EXPECT_EQ(changed.SeriesColor(), clTeal);
     EXPECT_EQ(changed.PointCount(), 5);
