@@ -16,9 +16,13 @@
 namespace kyr {
 namespace {
 
-void PlayChart(TChart &chart, QSize size, QPaintDevice &device)
+QPicture RecordChart(TChart &chart, QSize size)
 {
-    const QPicture picture = chart.RenderToMetafile({0, 0, size.width(), size.height()});
+    return chart.RenderToMetafile({0, 0, size.width(), size.height()});
+}
+
+void Play(const QPicture &picture, QPaintDevice &device)
+{
     QPainter painter(&device);
     painter.drawPicture(0, 0, picture);
 }
@@ -43,12 +47,15 @@ QByteArray ChartSvgBytes(TChart &chart, QSize size)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
+    const QPicture picture = RecordChart(chart, size);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
+    // At the picture's resolution a recorded pixel stays one pixel of the SVG.
+    generator.setResolution(picture.logicalDpiX());
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(chart.Title()->Text().join(u' '));
-    PlayChart(chart, size, generator);
+    Play(picture, generator);
     return bytes;
 }
 
@@ -57,12 +64,14 @@ QByteArray ChartPdfBytes(TChart &chart, QSize size)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+    const QPicture picture = RecordChart(chart, size);
+    const int dpi = picture.logicalDpiX();
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setResolution(dpi);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        PlayChart(chart, size, writer);
+        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / dpi, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        Play(picture, writer);
     }
     return bytes;
 }

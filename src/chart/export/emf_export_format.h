@@ -30,7 +30,8 @@ private:
     bool m_enhanced = true;
 };
 
-// The chart as SVG and as a one-page PDF of its size (a pixel a point).
+// The chart as SVG and as a one-page PDF of its size, a pixel being a pixel of the screen the chart
+// is recorded for (1/96 inch at the usual resolution).
 QByteArray ChartSvgBytes(TChart &chart, QSize size);
 QByteArray ChartPdfBytes(TChart &chart, QSize size);
 

@@ -48,6 +48,16 @@ QStringList DifferingProperties(const QObject &expected, const QObject &actual, 
     return differing;
 }
 
+bool HasColourNear(const QImage &image, QPoint point, QRgb colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(point + QPoint(dx, dy))
+                && (image.pixel(point + QPoint(dx, dy)) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
 QString RunProgram(const QString &program, const QStringList &arguments)
 {
     QProcess process;

@@ -4,6 +4,7 @@
 #include "chart/series/fast_line_series.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ struct DataFixture
 // The paths ("Title.Font.Color") of the stored published properties whose values differ between two
 // objects of the same class, owned objects compared property by property.
 QStringList DifferingProperties(const QObject &expected, const QObject &actual, const QString &path = {});
+
+// The pixel or one of its eight neighbours has the colour (a rasteriser may place a line a pixel off).
+bool HasColourNear(const QImage &image, QPoint point, QRgb colour);
 
 // Runs a program to its end and gives its standard output; fails the test on a non-zero exit.
 QString RunProgram(const QString &program, const QStringList &arguments);
