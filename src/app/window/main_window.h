@@ -5,6 +5,7 @@
 #include "app/monitor/devices.h"
 #include "app/monitor/poll_view.h"
 #include "app/monitor/settings_view.h"
+#include "app/window/chart_looks.h"
 #include "app/window/error_display.h"
 #include "net/http_client.h"
 #include "platform/date_time.h"
@@ -80,6 +81,7 @@ private:
     Devices m_devices;
     ErrorDisplay m_errors;
     DeviceSettings m_settings;
+    TChartLooks m_chartLooks;
     DataLog m_log;
     THttpClient m_httpClient; // HttpClient1, shared by all monitors
     std::unique_ptr<PollCycle> m_poll;

@@ -62,14 +62,19 @@ private:
     bool m_was;
 };
 
+// The chart's series at `index` when it is of the class, brought back to a new series' values;
+// else a new series of the class.
 TChartSeries &SeriesFor(TChart &chart, int index, const TStreamComponent &component)
 {
-    const TChartSeriesList &list = chart.SeriesList();
-    if (index < list.Count() && StreamClassName(*list.At(index)) == component.className)
-        return *list.At(index);
-    TChartSeries *series = CreateSeriesOfClass(component.className);
-    if (!series)
+    const std::unique_ptr<TChartSeries> fresh(CreateSeriesOfClass(component.className));
+    if (!fresh)
         throw EChartFileError(QStringLiteral("Unknown series class %1").arg(component.className));
+    const TChartSeriesList &list = chart.SeriesList();
+    if (index < list.Count() && StreamClassName(*list.At(index)) == component.className) {
+        list.At(index)->CopyFrom(*fresh);
+        return *list.At(index);
+    }
+    TChartSeries *series = CreateSeriesOfClass(component.className);
     series->SetParentChart(&chart);
     return *series;
 }
@@ -83,9 +88,12 @@ TChartSeries *SeriesNamed(const TChart &chart, const QString &name)
 }
 
 // The chart's properties and series from the component stream; answers the series in file order.
+// The file holds what differs from new objects, so the chart and its series start from a new one's
+// values: a property the file leaves out is one that was at its default when it was written.
 QList<TChartSeries *> ApplyComponents(TChart &chart, const TStreamComponent &root)
 {
     LoadingScope loading(chart);
+    chart.CopyFrom(TChart());
     ApplyProperties(chart, root.properties);
     QList<TChartSeries *> series;
     QList<QStringList> sourceNames;

@@ -22,9 +22,10 @@ void SaveChartToStream(const TChart &chart, QIODevice &stream, TChartFileContent
 void SaveChartToFile(const TChart &chart, const QString &fileName, TChartFileContent content);
 
 // Reads a native chart file over a chart: its properties, its series (the chart's own series are
-// reused in order where the class matches, others are made) and their points when stored. The
-// whole file is checked before the chart is touched: a damaged file raises EChartFileError and
-// leaves the chart as it was.
+// reused in order where the class matches, others are made) and their points when stored; what
+// the file leaves out takes a new object's value, so the chart looks as the one written. Points
+// are kept when the file holds none. The whole file is checked before the chart is touched: a
+// damaged file raises EChartFileError and leaves the chart as it was.
 void LoadChartFromBytes(TChart &chart, QByteArrayView bytes);
 // The same from a file; a file that cannot be read raises the input/output error.
 void LoadChartFromFile(TChart &chart, const QString &fileName);

@@ -180,6 +180,21 @@ TEST(NativeChartFile, ReadingOverADesignedChartKeepsItsSeriesObjects)
     EXPECT_EQ(chart.LeftAxis()->Maximum(), 7.5);
 }
 
+TEST(NativeChartFile, APropertyBackAtItsDefaultReplacesTheDesignedValue)
+{
+    TChart edited;
+    DesignVoltageChart(edited);
+    edited.SetBevelOuter(bvRaised);
+    edited.SetView3D(true);
+    TChart chart;
+    DesignVoltageChart(chart);
+    chart.SeriesList().At(0)->AddPoint(1, 2);
+    LoadChartFromBytes(chart, ChartFileBytes(edited, TChartFileContent::LookOnly));
+    EXPECT_EQ(chart.BevelOuter(), bvRaised);
+    EXPECT_TRUE(chart.View3D());
+    EXPECT_EQ(chart.SeriesList().At(0)->PointCount(), 1);
+}
+
 TEST(NativeChartFile, SaveAddsTheExtensionAndReportsFileErrors)
 {
     TChart chart;
