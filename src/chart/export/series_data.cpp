@@ -63,6 +63,11 @@ int TSeriesData::RowCount() const
     return rows;
 }
 
+qsizetype TSeriesData::EstimatedSize(int perSeriesRow) const
+{
+    return qsizetype(RowCount()) * m_written.size() * perSeriesRow;
+}
+
 QString TSeriesData::ValueText(double value) const
 {
     return FloatToStrGeneral(value, WrittenDigits, m_chart.Formats());

@@ -51,6 +51,9 @@ protected:
     bool WritesLabels() const;
     // Rows: the largest point count of the written series.
     int RowCount() const;
+    // Room for a text of `perSeriesRow` characters per series and row, so that a day of points is
+    // written without the text growing step by step.
+    qsizetype EstimatedSize(int perSeriesRow) const;
     // 15 significant digits in general format, with the locale's decimal separator.
     QString ValueText(double value) const;
     // The names of a series' value columns: DisplayTitle for a series with X and Y only, else the

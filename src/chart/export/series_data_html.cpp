@@ -7,12 +7,20 @@
 namespace kyr {
 namespace {
 
-QString Row(const QStringList &cells)
+// Characters a series gives a row: two cells of up to 15 digits.
+constexpr int RowSize = 60;
+
+// Cells whose texts are markup already (escaped texts, numbers).
+void AppendRow(QString &text, const QStringList &cells)
 {
-    QString row = QStringLiteral("<tr>");
-    for (const QString &cell : cells)
-        row += QStringLiteral("<td>") + EscapeMarkup(cell) + QStringLiteral("</td>");
-    return row + QStringLiteral("</tr>") + LineEnd;
+    text += QLatin1String("<tr>");
+    for (const QString &cell : cells) {
+        text += QLatin1String("<td>");
+        text += cell;
+        text += QLatin1String("</td>");
+    }
+    text += QLatin1String("</tr>");
+    text += LineEnd;
 }
 
 } // namespace
@@ -20,11 +28,12 @@ QString Row(const QStringList &cells)
 QString TSeriesDataHTML::WriteText()
 {
     QString text = QStringLiteral("<table border=\"1\">") + LineEnd;
+    text.reserve(EstimatedSize(RowSize));
     if (IncludeHeader())
-        text += Row(HeaderCells());
+        AppendRow(text, HeaderCells());
     const int rows = RowCount();
     for (int row = 0; row < rows; ++row)
-        text += Row(RowCells(row));
+        AppendRow(text, RowCells(row));
     return text + LineEnd + QStringLiteral("</table>");
 }
 
@@ -37,8 +46,9 @@ QStringList TSeriesDataHTML::HeaderCells() const
         if (WritesLabels())
             cells.append(QStringLiteral("Text"));
         if (WritesX())
-            cells.append(series->XValues()->Name());
-        cells.append(ValueColumnNames(*series));
+            cells.append(EscapeMarkup(series->XValues()->Name()));
+        for (const QString &name : ValueColumnNames(*series))
+            cells.append(EscapeMarkup(name));
     }
     return cells;
 }
@@ -51,7 +61,7 @@ QStringList TSeriesDataHTML::RowCells(int row) const
     for (const TChartSeries *series : WrittenSeries()) {
         const bool hasPoint = row < series->PointCount();
         if (WritesLabels())
-            cells.append(hasPoint ? series->PointLabel(row) : QString());
+            cells.append(hasPoint ? EscapeMarkup(series->PointLabel(row)) : QString());
         if (WritesX())
             cells.append(hasPoint ? ValueText(series->XValue(row)) : QString());
         if (!hasPoint) {

@@ -4,10 +4,17 @@
 #include "chart/series/value_list.h"
 
 namespace kyr {
+namespace {
+
+// Characters a series gives a row: two values of up to 15 digits and their separators.
+constexpr int RowSize = 40;
+
+} // namespace
 
 QString TSeriesDataText::WriteText()
 {
     QString text;
+    text.reserve(EstimatedSize(RowSize));
     if (IncludeHeader())
         text += HeaderFields().join(m_separator) + LineEnd;
     const int rows = RowCount();

@@ -8,6 +8,9 @@
 namespace kyr {
 namespace {
 
+// Characters of a point line with its index, a short label and two values.
+constexpr int PointLineSize = 80;
+
 QString Attribute(const QString &name, const QString &value)
 {
     return QLatin1Char(' ') + name + QStringLiteral("=\"") + EscapeMarkup(value) + u'"';
@@ -18,11 +21,14 @@ QString Attribute(const QString &name, const QString &value)
 QString TSeriesDataXML::WriteText()
 {
     QString text = QStringLiteral("<?xml version=\"1.0\"?>") + LineEnd;
-    if (!WritesAllSeries())
-        return text + SeriesBlock(*WrittenSeries().first());
+    text.reserve(EstimatedSize(PointLineSize));
+    if (!WritesAllSeries()) {
+        AppendSeriesBlock(text, *WrittenSeries().first());
+        return text;
+    }
     text += QStringLiteral("<chart>") + LineEnd;
     for (const TChartSeries *series : WrittenSeries())
-        text += SeriesBlock(*series);
+        AppendSeriesBlock(text, *series);
     return text + QStringLiteral("</chart>");
 }
 
@@ -31,28 +37,29 @@ QByteArray TSeriesDataXML::Encode(const QString &text) const
     return text.toUtf8();
 }
 
-QString TSeriesDataXML::SeriesBlock(const TChartSeries &series) const
+void TSeriesDataXML::AppendSeriesBlock(QString &block, const TChartSeries &series) const
 {
-    QString block = QStringLiteral("<series") + Attribute(QStringLiteral("title"), series.DisplayTitle())
+    block += QStringLiteral("<series") + Attribute(QStringLiteral("title"), series.DisplayTitle())
         + Attribute(QStringLiteral("type"), StreamClassName(series)) + u'>' + LineEnd;
     block += QStringLiteral("<points") + Attribute(QStringLiteral("count"), QString::number(series.PointCount())) + u'>'
         + LineEnd;
-    for (int i = 0; i < series.PointCount(); ++i)
-        block += PointLine(series, i) + LineEnd;
-    return block + QStringLiteral("</points>") + LineEnd + QStringLiteral("</series>") + LineEnd + LineEnd;
-}
-
-QString TSeriesDataXML::PointLine(const TChartSeries &series, int index) const
-{
-    QString line = QStringLiteral("<point");
-    if (IncludeIndex())
-        line += Attribute(QStringLiteral("index"), QString::number(index));
-    if (WritesLabels())
-        line += Attribute(QStringLiteral("text"), series.PointLabel(index));
+    // The attribute names once per series: " X=\"" and so on.
     const TChartValueLists &lists = series.ValueLists();
-    for (int i = WritesX() ? 0 : 1; i < lists.Count(); ++i)
-        line += Attribute(lists.At(i)->Name(), ValueText(lists.At(i)->Value(index)));
-    return line + QStringLiteral("/>");
+    const int firstList = WritesX() ? 0 : 1;
+    QStringList names;
+    for (int i = firstList; i < lists.Count(); ++i)
+        names.append(u' ' + EscapeMarkup(lists.At(i)->Name()) + QStringLiteral("=\""));
+    for (int index = 0; index < series.PointCount(); ++index) {
+        block += QStringLiteral("<point");
+        if (IncludeIndex())
+            block += QStringLiteral(" index=\"") + QString::number(index) + u'"';
+        if (WritesLabels())
+            block += Attribute(QStringLiteral("text"), series.PointLabel(index));
+        for (int i = firstList; i < lists.Count(); ++i)
+            block += names.at(i - firstList) + ValueText(lists.At(i)->Value(index)) + u'"';
+        block += QStringLiteral("/>") + LineEnd;
+    }
+    block += QStringLiteral("</points>") + LineEnd + QStringLiteral("</series>") + LineEnd + LineEnd;
 }
 
 } // namespace kyr

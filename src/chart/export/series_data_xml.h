@@ -18,8 +18,7 @@ protected:
     QByteArray Encode(const QString &text) const override;
 
 private:
-    QString SeriesBlock(const TChartSeries &series) const;
-    QString PointLine(const TChartSeries &series, int index) const;
+    void AppendSeriesBlock(QString &text, const TChartSeries &series) const;
 };
 
 } // namespace kyr
