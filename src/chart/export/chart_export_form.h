@@ -7,7 +7,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,7 +37,6 @@ public:
     TChartExportForm(TChart *chart, TExportFormPlacement placement, QWidget *parent = nullptr);
     ~TChartExportForm() override;
 
-    TChart *Chart() const { return m_chart; }
     TChartExportFormat &SelectedFormat() const;
     TDataFormat SelectedDataFormat() const;
 

@@ -32,6 +32,16 @@ constexpr int NativePage = 1;
 
 const QString MailFileName = QStringLiteral("Plotwise");
 
+// The hourglass while a file or the clipboard is written.
+class BusyCursorScope
+{
+public:
+    BusyCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursorScope() { QApplication::restoreOverrideCursor(); }
+    BusyCursorScope(const BusyCursorScope &) = delete;
+    BusyCursorScope &operator=(const BusyCursorScope &) = delete;
+};
+
 // Removes the file when the scope ends, however it ends.
 class FileRemover
 {
@@ -98,6 +108,7 @@ std::unique_ptr<TSeriesData> TChartExportForm::MakeDataWriter() const
 void TChartExportForm::CopyClicked()
 {
     WriteOrReport([this] {
+        const BusyCursorScope busy;
         if (m_pages->currentIndex() == PicturePage) {
             PrepareFormat();
             SelectedFormat().CopyToClipboard();
@@ -164,6 +175,7 @@ QString TChartExportForm::FileExtension() const
 
 void TChartExportForm::WriteFile(const QString &fileName)
 {
+    const BusyCursorScope busy;
     switch (m_pages->currentIndex()) {
     case PicturePage:
         PrepareFormat();

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QMimeData>
 
 namespace kyr {
@@ -17,16 +16,6 @@ std::vector<TChartExportFormats::TFactory> &Factories()
     static std::vector<TChartExportFormats::TFactory> factories;
     return factories;
 }
-
-// The hourglass while a file is written.
-class BusyCursorScope
-{
-public:
-    BusyCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursorScope() { QApplication::restoreOverrideCursor(); }
-    BusyCursorScope(const BusyCursorScope &) = delete;
-    BusyCursorScope &operator=(const BusyCursorScope &) = delete;
-};
 
 } // namespace
 
@@ -40,7 +29,6 @@ QWidget *TChartExportFormat::Options(QWidget *parent)
 QByteArray TChartExportFormat::AsBytes()
 {
     TChart &chart = CheckedPanel();
-    BusyCursorScope busy;
     return Encode(chart, ExportSize(chart));
 }
 
