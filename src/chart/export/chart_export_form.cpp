@@ -289,9 +289,10 @@ void TChartExportForm::UpdateButtons()
         return;
     const int page = m_pages->currentIndex();
     const bool hasSeries = m_chart && m_chart->SeriesList().Count() > 0;
-    const bool copy
-        = page == PicturePage || (page == DataPage && hasSeries && SelectedDataFormat() != TDataFormat::Excel);
-    const bool save = copy || page == NativePage;
+    const bool data = page == DataPage && hasSeries;
+    const bool copy = page == PicturePage || (data && SelectedDataFormat() != TDataFormat::Excel);
+    // A spreadsheet has no text for the clipboard, but it can be saved and sent like the others.
+    const bool save = copy || data || page == NativePage;
     m_copy->setEnabled(copy);
     m_save->setEnabled(save);
     m_send->setEnabled(save && MailClientAvailable());

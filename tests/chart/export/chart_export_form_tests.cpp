@@ -97,7 +97,7 @@ TEST_F(ExportFormTest, ButtonsFollowThePageAndTheDataFormat)
         bool save;
     };
     for (const Row &row : {Row{0, 0, true, true}, Row{1, 0, false, true}, Row{2, 0, true, true}, Row{2, 1, true, true},
-                           Row{2, 2, true, true}, Row{2, 3, false, false}}) {
+                           Row{2, 2, true, true}, Row{2, 3, false, true}}) {
         ShowPage(form, row.page);
         Combo(form, "&Format:").setCurrentIndex(row.dataFormat);
         EXPECT_EQ(Button(form, "&Copy").isEnabled(), row.copy) << row.page << row.dataFormat;
@@ -378,6 +378,16 @@ TEST_F(MailTest, AFailingMailerIsReportedWithItsCodeAndTheFileIsStillRemoved)
     Button(form, "S&end...").click();
     EXPECT_EQ(errors, QStringList({"Can not email Plotwise. Mapi Error: 3"}));
     EXPECT_FALSE(QFile::exists(TempFile("bmp")));
+}
+
+TEST_F(MailTest, WithoutATemporaryFolderNothingIsMailed)
+{
+    InstallMailer(0);
+    qputenv("TMPDIR", "/nonexistent/temp");
+    TChartExportForm form(&fixture.chart, TExportFormPlacement::Standalone);
+    Button(form, "S&end...").click();
+    EXPECT_EQ(errors, QStringList({"Can not find Temp folder"}));
+    EXPECT_EQ(Recorded(), QStringList());
 }
 
 TEST_F(MailTest, WithoutXdgEmailSendIsDisabled)
