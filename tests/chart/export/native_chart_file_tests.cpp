@@ -218,6 +218,14 @@ QByteArray SmallFile()
     return ChartFileBytes(chart, TChartFileContent::WithPoints);
 }
 
+// A chart whose 3D depth is 50 percent, the one property written.
+QByteArray DepthFile()
+{
+    TChart chart;
+    chart.SetChart3DPercent(50);
+    return ChartFileBytes(chart, TChartFileContent::LookOnly);
+}
+
 QByteArray Replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
 {
     return bytes.replace(from, to);
@@ -279,6 +287,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     + SmallFile().right(4 + 8 + 8 + 2),
                                 "flags"},
                     DamagedCase{"TrailingBytes", SmallFile() + "x", "left over"},
+                    DamagedCase{"ValueTheSetterRefuses",
+                                Replaced(DepthFile(), "Chart3DPercent\x01" + Int32Bytes(50),
+                                         "Chart3DPercent\x01" + Int32Bytes(0)),
+                                "Chart3DPercent"},
                     DamagedCase{"WrongValueType",
                                 Replaced(SmallFile(), "Text" + QByteArray(1, '\x0a'), "Text" + QByteArray(1, '\x07')),
                                 "wrong type"},
