@@ -1,5 +1,6 @@
 // The General page's "Restore &Design Look" button, shown while the program keeps chart looks.
 
+#include "chart/editor/chart_edit_form.h"
 #include "chart/editor/chart_general_page.h"
 #include "chart/editor/editor_page_registry.h"
 #include "chart/render/chart.h"
@@ -32,6 +33,22 @@ TEST(DesignLookButton, ShownWithARestorerAndRestoresThePagesChart)
     ASSERT_NE(RestoreButton(page), nullptr);
     RestoreButton(page)->click();
     EXPECT_EQ(restored, &chart);
+    SetDesignLookRestorer({});
+}
+
+TEST(DesignLookButton, TheGeneralPageWithItStillFitsTheDialog)
+{
+    SetDesignLookRestorer([](TCustomChart &) {});
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    TChart chart;
+    TChartEditForm form(chart, &window);
+    form.show();
+    ASSERT_TRUE(form.ShowTab(cetGeneral));
+    QWidget *page = form.PageForm(cetGeneral);
+    ASSERT_NE(page, nullptr);
+    EXPECT_LE(page->minimumSizeHint().width(), page->parentWidget()->width());
+    EXPECT_LE(page->minimumSizeHint().height(), page->parentWidget()->height());
     SetDesignLookRestorer({});
 }
 

@@ -3,6 +3,7 @@
 
 #include "export_test_support.h"
 
+#include "chart/editor/chart_edit_form.h"
 #include "chart/editor/editor_errors.h"
 #include "chart/editor/editor_page_registry.h"
 #include "chart/export/chart_export_form.h"
@@ -176,6 +177,20 @@ TEST_F(ExportFormTest, AsAnEditorPageTheCloseButtonIsHidden)
     page.show();
     EXPECT_FALSE(Button(page, "Close").isVisible());
     EXPECT_FALSE(page.isWindow() && page.parentWidget());
+}
+
+TEST_F(ExportFormTest, TheExportPageFitsTheEditorInTheWindowFont)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    TChartEditForm editor(fixture.chart, &window);
+    editor.show();
+    ASSERT_TRUE(editor.ShowTab(cetExport));
+    QWidget *page = editor.PageForm(cetExport);
+    ASSERT_NE(page, nullptr);
+    EXPECT_LE(page->minimumSizeHint().width(), page->parentWidget()->width());
+    EXPECT_LE(page->minimumSizeHint().height(), page->parentWidget()->height());
+    EXPECT_FALSE(Button(*page, "Close").isVisible());
 }
 
 // ---- Clipboard -----------------------------------------------------------------------------------
