@@ -5,7 +5,6 @@
 #include "app/monitor/devices.h"
 #include "app/monitor/fixed_names.h"
 #include "app/monitor/poll_cycle.h"
-#include "net/http_client.h"
 #include "platform/code_page.h"
 #include "support/fake_poll_view.h"
 
@@ -44,12 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     test::FakeReplyBox otherBoxes[3];
     test::FakeErrorLabel errorLabel;
     test::CountingPlotter plotter;
-    THttpClient client;
     Devices devices;
     TDeviceRecord &device = devices.Device(1);
     device.Units.SetText(u"before");
-    PollCycle cycle(devices, client, format, {&box, &otherBoxes[0], &otherBoxes[1], &otherBoxes[2]}, errorLabel,
-                    plotter);
+    PollCycle cycle(devices, format, {&box, &otherBoxes[0], &otherBoxes[1], &otherBoxes[2]}, errorLabel, plotter);
 
     const QString reply = FromCp1252(QByteArrayView(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
     cycle.TakeReply(1, reply);

@@ -22,8 +22,11 @@ inline constexpr std::chrono::milliseconds kHttpExchangeDeadline{3000};
 inline constexpr qsizetype kHttpMaxLineLength = 16384;
 // All status and header lines of one response together, interim answers included.
 inline constexpr qsizetype kHttpMaxHeadBytes = 64 * 1024;
-// Largest body accepted; a monitor's reading is a few hundred bytes.
-inline constexpr qsizetype kHttpMaxBodyBytes = 1024 * 1024;
+// Largest body accepted. A monitor's reading is about a hundred bytes; the body is flattened into
+// a reply box on the window's thread, where a comma-dense megabyte would become a million lines
+// every second. 64 KiB leaves room for any reading document and costs the window little (see the
+// reply box benchmark).
+inline constexpr qsizetype kHttpMaxBodyBytes = 64 * 1024;
 // Largest single receive.
 inline constexpr qsizetype kHttpRecvBufferSize = 32768;
 

@@ -55,12 +55,15 @@ QProcessEnvironment EndToEndTest::LocaleEnvironment() const
     return environment;
 }
 
-void EndToEndTest::StartSimulator()
+void EndToEndTest::StartSimulator(const QStringList &faults)
 {
+    QStringList arguments{QStringLiteral("--constant"), QStringLiteral("--monitors"), QStringLiteral("4")};
+    for (qsizetype i = 0; i < faults.size(); ++i)
+        arguments << QStringLiteral("--fault") << QStringLiteral("%1=%2").arg(i + 1).arg(faults[i]);
     m_simulator.setProcessEnvironment(LocaleEnvironment());
-    m_simulator.start(QStringLiteral(KYRSIM_PATH),
-                      {QStringLiteral("--constant"), QStringLiteral("--monitors"), QStringLiteral("4")});
-    static const QRegularExpression listening(QStringLiteral(R"(^listening (\d) (127\.[0-9.]+:\d+)$)"));
+    m_simulator.start(QStringLiteral(KYRSIM_PATH), arguments);
+    // An absent monitor names the port that refuses connections.
+    static const QRegularExpression listening(QStringLiteral(R"(^(?:listening|absent) (\d) (127\.[0-9.]+:\d+)$)"));
     while (m_monitorAddresses.size() < Devices::Count) {
         if (!m_simulator.canReadLine() && !m_simulator.waitForReadyRead(int(kPatience.count())))
             FAIL() << "kyrsim did not start: " << m_simulator.readAllStandardError().toStdString();
@@ -84,6 +87,11 @@ void EndToEndTest::WriteSettings(std::initializer_list<int> enabled)
     WriteSettingsFile(SettingsPath(), devices);
 }
 
+void EndToEndTest::SetProgramVariable(const QString &name, const QString &value)
+{
+    m_programVariables.insert(name, value);
+}
+
 void EndToEndTest::StartProgram()
 {
     const QString runtimeDir = m_home.filePath(QStringLiteral("run"));
@@ -95,6 +103,7 @@ void EndToEndTest::StartProgram()
     environment.insert(QStringLiteral("DISPLAY"), m_display->Name());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    environment.insert(m_programVariables);
     m_program.setProcessEnvironment(environment);
     m_program.start(QStringLiteral(KYRGRAPH_PATH), {});
     ASSERT_TRUE(m_program.waitForStarted(int(kPatience.count()))) << m_program.errorString().toStdString();

@@ -42,10 +42,12 @@ protected:
     // "C" unless a test sets another before starting them.
     void UseLocale(const QString &name);
     // Four monitors with constant readings: monitor n reports voltage 1 + n/100, range 1 and
-    // activity n/1000 Ci/m³.
-    void StartSimulator();
+    // activity n/1000 Ci/m³. faults[n - 1], where given, is monitor n's fault mode ("hang", ...).
+    void StartSimulator(const QStringList &faults = {});
     // Writes the settings file with the simulator's monitors, polling those in `enabled`.
     void WriteSettings(std::initializer_list<int> enabled);
+    // Adds a variable to the environment the program starts in.
+    void SetProgramVariable(const QString &name, const QString &value);
     void StartProgram();
 
     QString BasePath() const;
@@ -77,6 +79,7 @@ protected:
     std::unique_ptr<XDriver> m_x;
     QProcess m_simulator;
     QProcess m_program;
+    QProcessEnvironment m_programVariables;
     QStringList m_monitorAddresses;
 };
 

@@ -173,6 +173,56 @@ TEST_F(ReaderFixture, FailsOnceTheDeadlineHasPassed)
     EXPECT_THROW(Read(source, Clock::now() - std::chrono::milliseconds(1)), EHttpError);
 }
 
+// The body cap holds for every way a body can be framed: a body of exactly the cap is taken whole,
+// one byte more fails the exchange.
+struct TFraming
+{
+    const char *name;
+    QByteArray (*frame)(const QByteArray &body);
+};
+
+void PrintTo(const TFraming &framing, std::ostream *out)
+{
+    *out << framing.name;
+}
+
+const TFraming kFramings[] = {
+    {"ContentLength",
+     [](const QByteArray &body) {
+         return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+     }},
+    {"UntilClose", [](const QByteArray &body) { return "HTTP/1.1 200 OK\r\n\r\n" + body; }},
+    {"Chunked",
+     [](const QByteArray &body) {
+         QByteArray framed = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+         for (qsizetype start = 0; start < body.size(); start += 4000) {
+             const QByteArray chunk = body.mid(start, 4000);
+             framed += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+         }
+         return framed + "0\r\n\r\n";
+     }},
+};
+
+class BodyCap : public ReaderFixture, public testing::WithParamInterface<TFraming>
+{};
+
+TEST_P(BodyCap, TakesABodyOfTheCapAndNotOneByteMore)
+{
+    const QByteArray atCap(kHttpMaxBodyBytes, ',');
+    TMemoryByteSource fits(GetParam().frame(atCap), kHttpRecvBufferSize);
+    const TGetOutcome outcome = Read(fits);
+    EXPECT_TRUE(outcome.accepted) << outcome.rejection;
+    EXPECT_EQ(outcome.body.size(), kHttpMaxBodyBytes);
+
+    TMemoryByteSource beyond(GetParam().frame(atCap + ','), kHttpRecvBufferSize);
+    TInputBuffer freshInput;
+    EXPECT_THROW(THttpResponseReader(beyond, freshInput, Clock::now() + kFarDeadline).ReadGetResponse(head),
+                 EHttpError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Framings, BodyCap, testing::ValuesIn(kFramings),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A peer that sends a head, then the same unit for ever, as fast as it is read.
 class TEndlessSource final : public TByteSource
 {

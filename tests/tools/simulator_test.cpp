@@ -193,6 +193,18 @@ TEST(Simulator, SlowMonitorsDoNotHoldUpTheOthers)
     EXPECT_FALSE(hanging->closedByServer(100ms));
 }
 
+// A client that reads the body of an error answer until the connection closes waits for ever.
+TEST(Simulator, ErrorStallSendsAnErrorHeadAndStaysSilent)
+{
+    RunningSimulator simulator(constantMonitors({FaultMode::ErrorStall}));
+    const auto connection = connectTo(simulator.monitor(1));
+    connection->sendGet();
+
+    EXPECT_EQ(connection->readFor(300ms),
+              QByteArray("HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/html\r\n\r\n"));
+    EXPECT_FALSE(connection->closedByServer(300ms));
+}
+
 TEST(Simulator, ServesManyClientsAtOnce)
 {
     RunningSimulator simulator(constantMonitors({FaultMode::Normal, FaultMode::Chunked}));

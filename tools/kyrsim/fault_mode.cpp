@@ -7,12 +7,13 @@ namespace kyr::sim {
 
 namespace {
 
-constexpr std::array<std::pair<FaultMode, const char *>, 11> kNames{{
+constexpr std::array<std::pair<FaultMode, const char *>, 12> kNames{{
     {FaultMode::Normal, "normal"},
     {FaultMode::Absent, "absent"},
     {FaultMode::Hang, "hang"},
     {FaultMode::Drip, "drip"},
     {FaultMode::NotFound, "404"},
+    {FaultMode::ErrorStall, "error-stall"},
     {FaultMode::Moved, "301"},
     {FaultMode::Chunked, "chunked"},
     {FaultMode::CloseDelimited, "close-delimited"},

@@ -14,6 +14,7 @@ enum class FaultMode {
     Hang, // accepts and reads requests, never answers
     Drip, // the normal reply, one byte every 300 ms
     NotFound, // 404
+    ErrorStall, // a 500 head without Content-Length, then nothing more and no close
     Moved, // 301 with a Location header
     Chunked, // 200 in chunked transfer encoding
     CloseDelimited, // 200 without Content-Length; the body ends when the connection closes

@@ -65,6 +65,9 @@ Reply documentReply(FaultMode fault, const Reading &reading, int monitorNumber, 
         return {withLength(kOk, kJson, body), Reply::Delivery::Drip};
     case FaultMode::NotFound:
         return errorReply(RequestError::NotFound);
+    case FaultMode::ErrorStall:
+        // A client reads such a body until the server closes, which it never does.
+        return {response("500 Internal Server Error", {"Content-Type: text/html"}, {})};
     case FaultMode::Moved:
         return {htmlPage("301 Moved Permanently", {"Location: /api/v2/json_data.asp"})};
     case FaultMode::Chunked:

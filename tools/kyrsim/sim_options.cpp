@@ -36,6 +36,7 @@ Fault modes (--fault):
   hang              accepts and reads requests, never answers
   drip              the normal reply, one byte every 300 ms
   404               404 Not Found
+  error-stall       500 head without Content-Length, then silence, never closes
   301               301 Moved Permanently, with a Location header
   chunked           200 in chunked transfer encoding
   close-delimited   200 without Content-Length, ended by closing

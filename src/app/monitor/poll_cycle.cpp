@@ -2,12 +2,10 @@
 
 #include "app/monitor/fixed_names.h"
 #include "app/monitor/reply_parser.h"
-#include "net/http_client.h"
-#include "platform/code_page.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtGlobal>
 
-#include <exception>
 #include <utility>
 
 namespace kyr {
@@ -30,10 +28,9 @@ void ResetReadings(TDeviceRecord &device)
     device.ChartUnit = 0;
 }
 
-PollCycle::PollCycle(Devices &devices, THttpClient &client, FormatSettings format,
-                     std::array<ReplyBox *, Devices::Count> replyBoxes, ErrorLabel &errorLabel, DataPlotter &plotter)
+PollCycle::PollCycle(Devices &devices, FormatSettings format, std::array<ReplyBox *, Devices::Count> replyBoxes,
+                     ErrorLabel &errorLabel, DataPlotter &plotter)
     : m_devices(devices)
-    , m_client(client)
     , m_format(std::move(format))
     , m_replyBoxes(replyBoxes)
     , m_errorLabel(errorLabel)
@@ -41,43 +38,76 @@ PollCycle::PollCycle(Devices &devices, THttpClient &client, FormatSettings forma
 {
     for (const ReplyBox *box : m_replyBoxes)
         Q_ASSERT(box);
+    m_workers.setMaxThreadCount(Devices::Count);
+    connect(&m_answers, &QFutureWatcher<FetchedReply>::finished, this, &PollCycle::ExchangesEnded);
+}
+
+PollCycle::~PollCycle()
+{
+    // The workers use the clients, which go with the cycle.
+    m_workers.waitForDone();
 }
 
 void PollCycle::GetTimerTimer()
 {
-    for (ReplyBox *box : m_replyBoxes)
-        box->Clear();
+    if (m_exchanging || m_stopped)
+        return;
     GetTMData();
-    m_plotter.PlotData();
 }
 
 void PollCycle::GetTMData()
 {
+    m_asked.clear();
     for (int number = 1; number <= Devices::Count; ++number) {
         const TDeviceRecord &device = m_devices.Device(number);
         if (device.IsEnabled())
-            TakeReply(number, TMdatain(device.IPAddress.Text()));
+            m_asked.append({number, device.IPAddress.Text(), &m_clients.at(number - 1)});
     }
+    m_exchanging = true;
+    m_answers.setFuture(QtConcurrent::mapped(
+        &m_workers, m_asked, [](const Request &request) { return TMdatain(*request.client, request.address); }));
 }
 
-QString PollCycle::TMdatain(const QString &address)
+void PollCycle::ExchangesEnded()
 {
-    m_client.SetHost(address);
-    try {
-        m_client.Connect(PollConnectTimeLimit);
-    } catch (const std::exception &) {
-        return ConnectErrorText.toString();
-    }
+    if (!m_stopped)
+        emit AnswersReady();
+}
 
-    QString reply;
-    try {
-        reply = FromCp1252(m_client.Get(QLatin1StringView("http://") + address + ReadingDocumentPath));
-    } catch (const std::exception &) {
-        reply = GetErrorText.toString();
-        CountFailedGet();
+void PollCycle::Stop()
+{
+    m_stopped = true;
+}
+
+void PollCycle::TakeAnswers()
+{
+    if (!m_exchanging || !m_answers.isFinished())
+        return;
+    m_exchanging = false; // whatever happens below, the next tick may start
+    const QFuture<FetchedReply> answers = m_answers.future();
+
+    for (ReplyBox *box : m_replyBoxes)
+        box->Clear();
+    for (qsizetype i = 0; i < m_asked.size(); ++i) {
+        if (StillPolls(m_asked[i]))
+            TakeFetchedReply(m_asked[i].number, answers.resultAt(int(i)));
     }
-    m_client.Disconnect();
-    return reply;
+    m_plotter.PlotData();
+}
+
+// A monitor whose settings were changed and saved while it was asked takes nothing from the
+// answer, just as if the tick had come after the save.
+bool PollCycle::StillPolls(const Request &request) const
+{
+    const TDeviceRecord &device = m_devices.Device(request.number);
+    return device.IsEnabled() && device.IPAddress.Text() == request.address;
+}
+
+void PollCycle::TakeFetchedReply(int number, const FetchedReply &reply)
+{
+    if (reply.getFailed)
+        CountFailedGet();
+    TakeReply(number, reply.text);
 }
 
 void PollCycle::TakeReply(int number, const QString &reply)

@@ -73,7 +73,9 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     std::array<ReplyBox *, Devices::Count> replyBoxes{};
     for (int number = 1; number <= Devices::Count; ++number)
         replyBoxes[number - 1] = &DeviceControl<TReplyBox>(u"MemoKyr", number);
-    m_poll = std::make_unique<PollCycle>(m_devices, m_httpClient, std::move(format), replyBoxes, *this, *this);
+    m_poll = std::make_unique<PollCycle>(m_devices, std::move(format), replyBoxes, *this, *this);
+    connect(m_poll.get(), &PollCycle::AnswersReady, this,
+            [this] { RunEventHandler([this] { m_poll->TakeAnswers(); }, m_errors, *this); });
 
     m_getTimer = new TickTimer(
         QStringLiteral("GetTimer"), [this] { GetTimerTimer(); }, m_errors, this);
@@ -174,6 +176,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         if (!ConfirmExit())
             return;
         btnSaveClick();
+        StopTimers();
         event->accept();
     });
 }
@@ -185,6 +188,13 @@ bool TfrmMain::ConfirmExit()
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return ExecMessageDialog(box) == QMessageBox::Yes;
+}
+
+void TfrmMain::StopTimers()
+{
+    m_getTimer->stop();
+    m_saveTimer->stop();
+    m_poll->Stop();
 }
 
 void TfrmMain::btnSaveClick()
@@ -201,6 +211,11 @@ void TfrmMain::ButtonChartEditClick(QObject *sender)
 void TfrmMain::GetTimerTimer()
 {
     m_poll->GetTimerTimer();
+}
+
+bool TfrmMain::Polling() const
+{
+    return m_poll->Exchanging();
 }
 
 void TfrmMain::SaveTimerTimer()

@@ -7,7 +7,6 @@
 #include "app/monitor/settings_view.h"
 #include "app/window/chart_looks.h"
 #include "app/window/error_display.h"
-#include "net/http_client.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
 
@@ -26,7 +25,8 @@ class TickTimer;
 // The program's one window, "Kyr Graph": the activity charts, the voltage chart and the setup
 // page with the device settings, the reply boxes and the error total. It owns the device table,
 // loads the settings when it is made and saves them when the user confirms leaving, and runs
-// the poll timer (from its creation) and the log timer (from its first showing). To the
+// the poll timer (from its creation) and the log timer (from its first showing). The monitors
+// are asked on worker threads, so the window stays responsive while they answer. To the
 // settings and the poll cycle it is the view they show their results in.
 //
 // Controls are found by their object names, built from a role and the device number
@@ -49,8 +49,11 @@ public:
     void btnSaveClick();
     // Opens the chart editor named after the Edit Chart button that was clicked.
     void ButtonChartEditClick(QObject *sender);
+    // Starts a poll tick; its answers are taken in once all monitors asked have answered.
     void GetTimerTimer();
     void SaveTimerTimer();
+    // Whether a poll tick is still waiting for its monitors.
+    bool Polling() const;
 
     DeviceSetup SetupControls(int number) const override;
     void ShowSetupControls(int number, const DeviceSetup &setup) override;
@@ -70,6 +73,8 @@ private:
     void FormCreate();
     void FormShow();
     bool ConfirmExit();
+    // After the close has saved: nothing is polled, taken in or logged any more.
+    void StopTimers();
 
     // The window's component of that name and class; there is always one.
     template <typename Component>
@@ -83,7 +88,6 @@ private:
     DeviceSettings m_settings;
     TChartLooks m_chartLooks;
     DataLog m_log;
-    THttpClient m_httpClient; // HttpClient1, shared by all monitors
     std::unique_ptr<PollCycle> m_poll;
     std::unique_ptr<WindowPlotFeed> m_plotFeed;
     QTabWidget *m_pageControl1 = nullptr;

@@ -10,7 +10,8 @@ namespace kyr {
 // A reply box of the setup page: a fixed-size, read-only multi-line box without scroll bars
 // that wraps long lines at word boundaries (a word longer than a line is broken anywhere).
 // Lines() gives the lines as the box displays them; the poll cycle parses those, so a reply
-// line too wide for the box shifts the lines after it.
+// line too wide for the box shifts the lines after it. Of a long text the box holds the start,
+// several times what it can show.
 class TReplyBox : public QTextEdit, public ReplyBox
 {
     Q_OBJECT

@@ -17,13 +17,18 @@ TickTimer::TickTimer(const QString &name, std::function<void()> handler, ErrorDi
 
 void TickTimer::Tick()
 {
-    const std::optional<QString> message = ErrorOf(m_handler);
-    if (!message || m_errors.IsShowing())
-        return; // an error raised while the error box is open is not stacked on top of it
-    // Shown from the event loop, not from within this tick: while the tick is still running,
-    // Qt would hold back this timer's next ticks for as long as the box stays open.
+    RunEventHandler(m_handler, m_errors, *this);
+}
+
+void RunEventHandler(const std::function<void()> &handler, ErrorDisplay &errors, QObject &context)
+{
+    const std::optional<QString> message = ErrorOf(handler);
+    if (!message || errors.IsShowing())
+        return;
+    // Shown from the event loop, not from within the handler: while a timer's tick is still
+    // running, Qt would hold back that timer's next ticks for as long as the box stays open.
     QMetaObject::invokeMethod(
-        this, [this, text = *message] { m_errors.Show(text); }, Qt::QueuedConnection);
+        &context, [&errors, text = *message] { errors.Show(text); }, Qt::QueuedConnection);
 }
 
 } // namespace kyr

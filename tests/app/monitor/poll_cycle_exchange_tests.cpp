@@ -1,4 +1,6 @@
 // The poll cycle against virtual monitors served over loopback.
+#include "app/monitor/monitor_fetch.h"
+#include "net/http_client.h"
 #include "poll_cycle_fixture.h"
 #include "support/qt_printers.h"
 #include "support/running_simulator.h"
@@ -43,7 +45,7 @@ TEST_F(PollExchangeTest, PollFillsTheDeviceTableFromFourMonitors)
 {
     Serve({FaultMode::Normal, FaultMode::Normal, FaultMode::Normal, FaultMode::Normal}, {0, 1, 0, 1});
 
-    m_cycle.GetTimerTimer();
+    Poll();
 
     // Monitor n reports voltage 1 + n/100, range 1 and activity n/1000 Ci/m³ (n * 3.7e7 Bq/m³).
     const DeviceReadings expected[] = {
@@ -69,7 +71,7 @@ TEST_F(PollExchangeTest, RefusedConnectionResetsTheReadingsAtEveryPoll)
 
     for (int poll = 1; poll <= 3; ++poll) {
         SetReadings(m_devices.Device(1), Sentinel);
-        m_cycle.GetTimerTimer();
+        Poll();
 
         EXPECT_EQ(Box(1).Text(), QStringLiteral("Connect Error"));
         EXPECT_EQ(Readings(1), ResetState) << "poll " << poll;
@@ -81,13 +83,15 @@ TEST_F(PollExchangeTest, RefusedConnectionResetsTheReadingsAtEveryPoll)
     EXPECT_EQ(m_plotter.calls, 3);
 }
 
-TEST_F(PollCycleTest, AddressThatIsNoAddressIsAConnectError)
+TEST(MonitorFetchTest, AddressThatIsNoAddressIsAConnectError)
 {
+    THttpClient client;
     for (const QString &address :
          {QString(), QStringLiteral("127.0.0.1:99999"), QStringLiteral("a b"), QStringLiteral("127.0.0.1\r\nX: y")}) {
-        EXPECT_EQ(m_cycle.TMdatain(address), QStringLiteral("Connect Error")) << address.toStdString();
+        const FetchedReply reply = TMdatain(client, address);
+        EXPECT_EQ(reply.text, QStringLiteral("Connect Error")) << address.toStdString();
+        EXPECT_FALSE(reply.getFailed);
     }
-    EXPECT_EQ(m_cycle.GetErrorCount(), 0);
 }
 
 // Failed GETs are counted over all monitors; the sixth since the last reset clears the readings
@@ -109,7 +113,7 @@ TEST_F(PollExchangeTest, SixthFailedGetResetsTheMonitorItHappensAt)
         {2, Sentinel, ResetState}, // counting starts over
     };
     for (int poll = 1; poll <= 4; ++poll) {
-        m_cycle.GetTimerTimer();
+        Poll();
 
         const AfterPoll &after = expected[poll - 1];
         EXPECT_EQ(m_cycle.RecentErrorCount(), after.recentErrors) << "poll " << poll;
@@ -128,7 +132,7 @@ TEST_F(PollExchangeTest, SixtyReceivedRepliesForgiveFailedGets)
 {
     Serve({FaultMode::NotFound});
     for (int poll = 1; poll <= 3; ++poll)
-        m_cycle.GetTimerTimer();
+        Poll();
     ASSERT_EQ(m_cycle.RecentErrorCount(), 3);
 
     const QString reply = QStringLiteral(R"({"D":0,"Voltage":1,"Range":1,"Activity":0,"Units":0})");

@@ -23,7 +23,7 @@ TEST_F(PollCycleTest, TickEmptiesEveryBoxSkipsDisabledMonitorsAndPlotsOnce)
         box.SetText(QStringLiteral("last poll"));
     m_devices.Device(3).IPAddress.SetText(u"127.0.0.1:1");
 
-    m_cycle.GetTimerTimer();
+    Poll();
 
     for (int number = 1; number <= Devices::Count; ++number) {
         EXPECT_EQ(Box(number).Text(), QString()) << "box " << number;
@@ -44,7 +44,7 @@ TEST_F(PollCycleTest, ReceivedReplyIsShownFlattenedAndParsedFromTheBox)
 TEST_F(PollCycleTest, ParseReadsTheLinesAsTheBoxWrapsThem)
 {
     test::FakeReplyBox narrowBox(10);
-    PollCycle cycle(m_devices, m_client, FormatSettings::Posix(), {&narrowBox, &m_boxes[1], &m_boxes[2], &m_boxes[3]},
+    PollCycle cycle(m_devices, FormatSettings::Posix(), {&narrowBox, &m_boxes[1], &m_boxes[2], &m_boxes[3]},
                     m_errorLabel, m_plotter);
 
     cycle.TakeReply(1, GoodReply); // "Device: TM-2" takes two lines of the narrow box

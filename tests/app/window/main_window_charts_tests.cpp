@@ -138,7 +138,7 @@ TEST_F(MainWindowChartsTest, PollTickFeedsTheChartsOfEnabledMonitorsAndASaveRese
     EXPECT_EQ(Chart("ctActKyr3").LeftAxis()->Title()->Caption(), QStringLiteral("Activity (Ci/m³)"))
         << "a disabled monitor's chart keeps its designed title";
 
-    window.GetTimerTimer();
+    ASSERT_NO_FATAL_FAILURE(Poll());
 
     // Monitor 2 does not answer; its (reset) readings are plotted all the same.
     EXPECT_EQ(Find<TReplyBox>(QStringLiteral("MemoKyr2")).Lines(), QStringList{QStringLiteral("Connect Error")});

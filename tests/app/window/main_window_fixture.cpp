@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 namespace kyr::test {
@@ -65,6 +66,13 @@ TfrmMain &MainWindowTest::OpenWindowPolling(const sim::test::RunningSimulator &s
     TfrmMain &window = OpenWindow();
     Find<QTimer>(QStringLiteral("GetTimer")).stop();
     return window;
+}
+
+void MainWindowTest::Poll()
+{
+    constexpr int kPatience = 10000; // ms; every exchange ends within about three seconds
+    m_window->GetTimerTimer();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_window->Polling(); }, kPatience));
 }
 
 } // namespace kyr::test

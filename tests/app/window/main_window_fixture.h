@@ -37,6 +37,8 @@ protected:
     // by itself.
     TfrmMain &OpenWindowPolling(const sim::test::RunningSimulator &simulator, int count);
     TfrmMain &Window() { return *m_window; }
+    // One poll tick of the window, waited for until its answers have been taken in.
+    void Poll();
 
     template <typename Control = QWidget>
     Control &Find(const QString &name)

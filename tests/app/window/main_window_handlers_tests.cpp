@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace kyr {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, PollTickShowsTheRepliesAndTakesTheReadingsFromTheBoxes)
     ASSERT_FALSE(simulator.startError());
     TfrmMain &window = OpenWindowPolling(simulator, 3);
 
-    window.GetTimerTimer();
+    ASSERT_NO_FATAL_FAILURE(Poll());
 
     const QStringList replyLines = Find<TReplyBox>(QStringLiteral("MemoKyr1")).Lines();
     ASSERT_EQ(replyLines.size(), 5) << replyLines.join(u'|').toStdString();
@@ -80,6 +81,28 @@ TEST_F(MainWindowTest, PollTickShowsTheRepliesAndTakesTheReadingsFromTheBoxes)
     EXPECT_EQ(Find<TReplyBox>(QStringLiteral("MemoKyr3")).Lines(), QStringList{QStringLiteral("Get Error")});
     EXPECT_TRUE(Find<TReplyBox>(QStringLiteral("MemoKyr4")).Lines().isEmpty());
     EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl_error")).text(), QStringLiteral("1"));
+}
+
+// Once the close has saved, a poll still waiting for a monitor is never taken in and neither
+// timer ticks again: nothing changes behind the saved settings.
+TEST_F(MainWindowTest, ClosingWhileAMonitorIsAskedEndsPollingAndLogging)
+{
+    sim::test::RunningSimulator simulator(sim::test::constantMonitors({FaultMode::Hang}));
+    ASSERT_FALSE(simulator.startError());
+    TfrmMain &window = OpenWindowPolling(simulator, 1);
+    window.show();
+    window.GetTimerTimer();
+    ASSERT_TRUE(window.Polling());
+
+    test::MessageBoxDriver driver(test::MessageBoxDriver::ClickButton(QMessageBox::Yes));
+    window.close();
+
+    ASSERT_FALSE(window.isVisible());
+    EXPECT_FALSE(Find<QTimer>(QStringLiteral("GetTimer")).isActive());
+    EXPECT_FALSE(Find<QTimer>(QStringLiteral("SaveTimer")).isActive());
+    QTest::qWait(3500); // the hanging monitor's GET has failed by now
+    EXPECT_TRUE(Find<TReplyBox>(QStringLiteral("MemoKyr1")).Lines().isEmpty());
+    EXPECT_EQ(Find<QLabel>(QStringLiteral("lbl_error")).text(), QStringLiteral("0"));
 }
 
 TEST_F(MainWindowTest, ErrorTotalGrowsWithItsNumber)

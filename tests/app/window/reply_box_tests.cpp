@@ -6,8 +6,12 @@
 #include "platform/format_settings.h"
 #include "support/qt_printers.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,57 @@ TEST_F(ReplyBoxTest, LinesAreTheSameBeforeAndAfterTheBoxIsShown)
     EXPECT_EQ(m_box.Lines(), beforeShowing);
     // What is displayed wraps at the same width as what is read back.
     EXPECT_EQ(m_box.viewport()->width(), m_box.lineWrapColumnOrWidth());
+}
+
+// The lines a box of this one's width and font would display for the whole text.
+QStringList LinesOfTheWholeText(const TReplyBox &box, const QString &text)
+{
+    QTextDocument document;
+    document.setDefaultFont(box.font());
+    document.setDefaultTextOption(QTextOption(Qt::AlignLeft | Qt::AlignTop));
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setTextWidth(box.lineWrapColumnOrWidth());
+    document.setPlainText(text);
+    document.documentLayout()->documentSize();
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines.append(block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    return lines;
+}
+
+// Of a long reply the box holds only the start, so that taking it in stays cheap; what the box
+// shows, and so what the poll parses, is what the whole reply would show.
+TEST_F(ReplyBoxTest, LongReplyShowsWhatTheWholeReplyWould)
+{
+    const int shownLines = m_box.height() / QFontMetrics(m_box.font()).lineSpacing() + 1;
+    const QString reading = QStringLiteral("Device: kyrsim-1\r\nVoltage: 1.01\r\nRange: 1\r\nActivity: 0.001\r\n");
+    const struct
+    {
+        const char *name;
+        QString text;
+    } replies[] = {
+        {"line breaks", QString(65536, u'\n')},
+        {"one word", QString(65536, u'x')},
+        {"readings over and over", reading.repeated(4000)},
+        {"a reading, then a long word", reading + QString(65536, u'7')},
+        {"wide words", QStringLiteral("WWWWW MMMM ").repeated(6000)},
+    };
+    for (const auto &reply : replies) {
+        SCOPED_TRACE(reply.name);
+        m_box.SetText(reply.text);
+
+        const QStringList held = m_box.Lines();
+        const QStringList whole = LinesOfTheWholeText(m_box, reply.text);
+        ASSERT_GT(held.size(), 2 * shownLines);
+        EXPECT_EQ(held.mid(0, 2 * shownLines), whole.mid(0, 2 * shownLines));
+        EXPECT_LE(m_box.toPlainText().size(), 4096);
+    }
 }
 
 TEST_F(ReplyBoxTest, ParseReadsTheDisplayedLinesSoAWrappedFirstMemberShiftsTheReadings)
