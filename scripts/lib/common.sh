@@ -11,6 +11,7 @@ KYR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth libxcb1-dev libxcb-xtest0-dev iproute2 util-linux procps locales
+  python3-xlrd poppler-utils
   clang libclang-rt-14-dev
   poppler-utils
 )

@@ -1,6 +1,7 @@
 #include "app/monitor/fixed_names.h"
 #include "app/window/main_window.h"
 #include "chart/editor/series_editor_pages.h"
+#include "chart/export/export_registration.h"
 #include "chart/print/print_preview_registration.h"
 #include "platform/date_time.h"
 #include "platform/event_loop_heartbeat.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     kyr::RegisterSeriesEditorPages();
     kyr::RegisterPrintPreview();
+    kyr::RegisterChartExport();
     // For the responsiveness tests: how late the window's event loop answers, once a second.
     std::unique_ptr<kyr::EventLoopHeartbeat> heartbeat;
     if (const QString latencyReport = qEnvironmentVariable("KYRGRAPH_REPORT_LATENCY"); !latencyReport.isEmpty())

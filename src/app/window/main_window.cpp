@@ -1,5 +1,6 @@
 #include "app/window/main_window.h"
 
+#include "app/monitor/fixed_names.h"
 #include "app/monitor/poll_cycle.h"
 #include "app/window/chart_page.h"
 #include "app/window/message_dialog.h"
@@ -11,11 +12,13 @@
 #include "app/window/window_plot_feed.h"
 #include "chart/editor/chart_editor.h"
 #include "chart/editor/editor_errors.h"
+#include "chart/editor/editor_page_registry.h"
 #include "chart/render/chart.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +48,7 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     : QWidget(parent)
     , m_errors(this)
     , m_settings(basePath, m_devices, *this, *this)
+    , m_chartLooks(QFileInfo(SettingsFilePath(basePath)).path())
     , m_log(std::move(basePath), clock, format)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -52,6 +56,10 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
     setFont(WindowFont());
     // A value the chart editor refuses is shown like any other error of the window.
     SetEditorErrorHandler([this](const QString &message) { m_errors.Show(message); });
+    SetDesignLookRestorer([this](TCustomChart &chart) {
+        if (auto *kept = qobject_cast<TChart *>(&chart))
+            m_chartLooks.RestoreDesign(*kept);
+    });
     move(477, 181);
     resize(1167, 667);
     BuildControls(format);
@@ -83,6 +91,7 @@ TfrmMain::TfrmMain(QString basePath, const Clock &clock, FormatSettings format, 
 TfrmMain::~TfrmMain()
 {
     SetEditorErrorHandler(nullptr);
+    SetDesignLookRestorer(nullptr);
 }
 
 void TfrmMain::BuildControls(const FormatSettings &format)
@@ -104,6 +113,14 @@ void TfrmMain::BuildControls(const FormatSettings &format)
         auto *editor = new TChartEditor(this);
         editor->setObjectName(chartName + QStringLiteral("Editor"));
         editor->SetChart(&built.Chart);
+        // The look is kept when the dialog closes; a failure is shown, not thrown out of the dialog.
+        editor->OnClose = [this, chart = &built.Chart](TChartEditForm &) {
+            try {
+                m_chartLooks.Save(*chart);
+            } catch (const std::exception &error) {
+                m_errors.Show(QString::fromStdString(error.what()));
+            }
+        };
         QPushButton *edit = &built.Edit;
         connect(edit, &QPushButton::clicked, this, [this, edit] { m_errors.Run([&] { ButtonChartEditClick(edit); }); });
         return built.Chart;
@@ -112,9 +129,19 @@ void TfrmMain::BuildControls(const FormatSettings &format)
         const QString digit = QString::number(number);
         QWidget *page
             = AddPage(*pageControl2, QStringLiteral("TabSheet%1").arg(number + 4), QStringLiteral("Kyr") + digit);
-        DesignActivityChart(addChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553)), number);
+        TChart &chart = addChartPage(*page, QStringLiteral("ctActKyr") + digit, QRect(0, 0, 1113, 553));
+        DesignActivityChart(chart, number);
+        m_chartLooks.Add(chart, [number](TChart &designed) {
+            ApplyMonitorChartLook(designed);
+            DesignActivityChart(designed, number);
+        });
     }
-    DesignVoltageChart(addChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569)));
+    TChart &voltage = addChartPage(*voltagePage, QStringLiteral("ctVoltage"), QRect(8, 8, 1121, 569));
+    DesignVoltageChart(voltage);
+    m_chartLooks.Add(voltage, [](TChart &designed) {
+        ApplyMonitorChartLook(designed);
+        DesignVoltageChart(designed);
+    });
 
     BuildSetupPage(*setupPage);
     connect(&Named<QPushButton>(QStringLiteral("btnSave")), &QPushButton::clicked, this,
@@ -126,6 +153,7 @@ void TfrmMain::BuildControls(const FormatSettings &format)
 
 void TfrmMain::FormCreate()
 {
+    m_chartLooks.LoadAll([this](const QString &message) { m_errors.Show(message); });
     m_settings.Load();
 }
 

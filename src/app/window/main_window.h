@@ -5,6 +5,7 @@
 #include "app/monitor/devices.h"
 #include "app/monitor/poll_view.h"
 #include "app/monitor/settings_view.h"
+#include "app/window/chart_looks.h"
 #include "app/window/error_display.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
@@ -85,6 +86,7 @@ private:
     Devices m_devices;
     ErrorDisplay m_errors;
     DeviceSettings m_settings;
+    TChartLooks m_chartLooks;
     DataLog m_log;
     std::unique_ptr<PollCycle> m_poll;
     std::unique_ptr<WindowPlotFeed> m_plotFeed;

@@ -1,5 +1,7 @@
 #include "chart/editor/chart_general_page.h"
 
+#include "chart/editor/editor_errors.h"
+
 #include "chart/editor/editor_page_registry.h"
 #include "chart/editor/page_controls.h"
 #include "chart/editor/property_binder.h"
@@ -41,6 +43,13 @@ TChartGeneralPage::TChartGeneralPage(TCustomChart &chart, QWidget *parent)
             open(this, m_chart);
     });
     top->addWidget(m_preview);
+    // Shown only where the program keeps chart looks to restore from.
+    if (const TDesignLookRestorer &restore = DesignLookRestorer()) {
+        auto *restoreDesign = new QPushButton(QStringLiteral("Restore &Design Look"));
+        connect(restoreDesign, &QPushButton::clicked, this,
+                [this, restore] { WriteOrReport([&] { restore(m_chart); }); });
+        top->addWidget(restoreDesign);
+    }
 
     auto *margins = new QGroupBox(QStringLiteral("Margins (%)"));
     auto *marginRow = new QHBoxLayout(margins);

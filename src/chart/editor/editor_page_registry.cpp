@@ -42,4 +42,24 @@ const TPrintPreviewOpener &PrintPreviewOpener()
     return Opener();
 }
 
+namespace {
+
+TDesignLookRestorer &Restorer()
+{
+    static TDesignLookRestorer restorer;
+    return restorer;
+}
+
+} // namespace
+
+void SetDesignLookRestorer(TDesignLookRestorer restorer)
+{
+    Restorer() = std::move(restorer);
+}
+
+const TDesignLookRestorer &DesignLookRestorer()
+{
+    return Restorer();
+}
+
 } // namespace kyr

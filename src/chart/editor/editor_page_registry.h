@@ -27,4 +27,10 @@ using TPrintPreviewOpener = std::function<void(QWidget *parent, TCustomChart &ch
 void SetPrintPreviewOpener(TPrintPreviewOpener opener);
 const TPrintPreviewOpener &PrintPreviewOpener();
 
+// Brings a chart back to the look the program designed it with (and forgets the look kept for it).
+using TDesignLookRestorer = std::function<void(TCustomChart &chart)>;
+// The "General" page shows "Restore &Design Look" while a restorer is set.
+void SetDesignLookRestorer(TDesignLookRestorer restorer);
+const TDesignLookRestorer &DesignLookRestorer();
+
 } // namespace kyr

@@ -66,7 +66,8 @@ TFontEditor::TFontEditor(QWidget *parent)
         box->setObjectName(QString::fromLatin1(caption).remove(u'&').remove(u' ') + QStringLiteral("Box"));
         m_styles.append({box, bit});
         styleRow->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { SetStyleBit(bit, on); });
+        // A copy: clang does not capture structured bindings.
+        connect(box, &QCheckBox::toggled, this, [this, style = bit](bool on) { SetStyleBit(style, on); });
     }
     layout->addLayout(styleRow, 2, 0, 1, 2);
     AddLabelledField(*layout, 3, 0, QStringLiteral("Inter-c&har Size:"), m_interCharSize);
