@@ -101,7 +101,12 @@ void WriteProperties(TBinaryOutput &output, const QObject &object, const QObject
 
 QString StreamClassName(const QObject &object)
 {
-    const QString className = QString::fromLatin1(object.metaObject()->className());
+    return StreamClassName(*object.metaObject());
+}
+
+QString StreamClassName(const QMetaObject &metaObject)
+{
+    const QString className = QString::fromLatin1(metaObject.className());
     return className.mid(className.lastIndexOf(u':') + 1);
 }
 

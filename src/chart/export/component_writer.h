@@ -33,5 +33,6 @@ private:
 
 // The class name a chart file gives an object: its C++ class without the namespace.
 QString StreamClassName(const QObject &object);
+QString StreamClassName(const QMetaObject &metaObject);
 
 } // namespace kyr

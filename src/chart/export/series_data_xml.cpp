@@ -1,9 +1,9 @@
 #include "chart/export/series_data_xml.h"
 
-#include "chart/export/component_writer.h"
 #include "chart/export/markup_escape.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/value_list.h"
+#include "chart/types/series_registry.h"
 
 namespace kyr {
 namespace {
@@ -40,7 +40,7 @@ QByteArray TSeriesDataXML::Encode(const QString &text) const
 void TSeriesDataXML::AppendSeriesBlock(QString &block, const TChartSeries &series) const
 {
     block += QStringLiteral("<series") + Attribute(QStringLiteral("title"), series.DisplayTitle())
-        + Attribute(QStringLiteral("type"), StreamClassName(series)) + u'>' + LineEnd;
+        + Attribute(QStringLiteral("type"), TSeriesRegistry::Instance().GalleryName(series)) + u'>' + LineEnd;
     block += QStringLiteral("<points") + Attribute(QStringLiteral("count"), QString::number(series.PointCount())) + u'>'
         + LineEnd;
     // The attribute names once per series: " X=\"" and so on.

@@ -12,6 +12,7 @@
 #include "chart/render/chart_legend.h"
 #include "chart/render/chart_title.h"
 #include "chart/series/chart_series_list.h"
+#include "chart/types/series_registry.h"
 #include "platform/in_out_error.h"
 #include "support/qt_printers.h"
 
@@ -133,6 +134,29 @@ INSTANTIATE_TEST_SUITE_P(MonitorCharts, NativeChartRoundTrip,
                                          MonitorChartCase{"Activity1", [](TChart &c) { DesignActivityChart(c, 1); }},
                                          MonitorChartCase{"Activity4", [](TChart &c) { DesignActivityChart(c, 4); }}),
                          [](const testing::TestParamInfo<MonitorChartCase> &info) { return info.param.name; });
+
+// A line the user turned into bars or any other gallery type must come back as that type, or the
+// chart's saved look would be refused at the next start.
+TEST(NativeChartFile, EverySeriesTypeOfTheGalleryComesBackAsItsType)
+{
+    for (const TSeriesGalleryEntry &entry : TSeriesRegistry::Instance().Entries()) {
+        if (entry.IsFunction())
+            continue;
+        TChart original;
+        TChartSeries *series = entry.CreateSeries().release();
+        series->SetParentChart(&original);
+        series->SetTitle(entry.GalleryName);
+        series->FillSampleValues(6);
+
+        TChart read;
+        LoadChartFromBytes(read, ChartFileBytes(original, TChartFileContent::WithPoints));
+        ASSERT_EQ(read.SeriesList().Count(), 1) << entry.GalleryName.toStdString();
+        const TChartSeries &back = *read.SeriesList().At(0);
+        EXPECT_EQ(back.metaObject(), series->metaObject()) << entry.GalleryName.toStdString();
+        EXPECT_EQ(back.Title(), entry.GalleryName);
+        EXPECT_EQ(back.PointCount(), series->PointCount()) << entry.GalleryName.toStdString();
+    }
+}
 
 TEST(NativeChartFile, AnAutomaticAxisDoesNotStoreTheRangeItWorkedOut)
 {

@@ -91,7 +91,7 @@ TEST(SeriesDataText, SeriesAtXZeroOneTwoWritesNoXColumn)
 
 const QByteArray AllSeriesXml = Crlf("<?xml version=\"1.0\"?>\n"
                                      "<chart>\n"
-                                     "<series title=\"Kyr &quot;A&quot; &amp; B\" type=\"TFastLineSeries\">\n"
+                                     "<series title=\"Kyr &quot;A&quot; &amp; B\" type=\"Fast Line\">\n"
                                      "<points count=\"3\">\n"
                                      "<point index=\"0\" text=\"a\" X=\"10\" Y=\"1.5\"/>\n"
                                      "<point index=\"1\" text=\"&lt;b&gt;\" X=\"20\" Y=\"1E-7\"/>\n"
@@ -99,7 +99,7 @@ const QByteArray AllSeriesXml = Crlf("<?xml version=\"1.0\"?>\n"
                                      "</points>\n"
                                      "</series>\n"
                                      "\n"
-                                     "<series title=\"Volt\" type=\"TFastLineSeries\">\n"
+                                     "<series title=\"Volt\" type=\"Fast Line\">\n"
                                      "<points count=\"2\">\n"
                                      "<point index=\"0\" text=\"\" X=\"0\" Y=\"0.333333333333333\"/>\n"
                                      "<point index=\"1\" text=\"\" X=\"1\" Y=\"2.5\"/>\n"
@@ -123,7 +123,7 @@ TEST(SeriesDataXML, OneSeriesStandsAloneWithoutIndex)
     TSeriesDataXML writer(fixture.chart, &fixture.second);
     EXPECT_EQ(writer.AsBytes(),
               Crlf("<?xml version=\"1.0\"?>\n"
-                   "<series title=\"Volt\" type=\"TFastLineSeries\">\n"
+                   "<series title=\"Volt\" type=\"Fast Line\">\n"
                    "<points count=\"2\">\n"
                    "<point Y=\"0.333333333333333\"/>\n"
                    "<point Y=\"2.5\"/>\n"
