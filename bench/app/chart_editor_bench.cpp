@@ -98,7 +98,8 @@ void BM_ChartEditor_OpenUntilFirstPagePainted(benchmark::State &state)
 BENCHMARK(BM_ChartEditor_OpenUntilFirstPagePainted)->Unit(benchmark::kMillisecond);
 
 // Each iteration shows the sub-page for the first time in a dialog of its own, so the page's
-// form is made as well as painted.
+// form is made as well as painted. The iterations are fixed: opening the dialog is not timed, and
+// a page that is quick to show would otherwise make the library open thousands of dialogs.
 void BM_ChartEditor_SwitchToSubPage(benchmark::State &state)
 {
     FullVoltageChart &chart = SharedChart();
@@ -115,7 +116,7 @@ void BM_ChartEditor_SwitchToSubPage(benchmark::State &state)
     }
     state.SetLabel(QMetaEnum::fromType<TChartEditorTab>().valueToKey(tab));
 }
-BENCHMARK(BM_ChartEditor_SwitchToSubPage)->DenseRange(cetGeneral, cet3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartEditor_SwitchToSubPage)->DenseRange(cetGeneral, cet3D)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // A tick of "Inverted" on the legend page, until the chart shows it; the counter tells how many
 // times the chart was painted for each change.
