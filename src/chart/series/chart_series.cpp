@@ -3,6 +3,7 @@
 #include "chart/canvas/chart_font.h"
 #include "chart/canvas/property_copy.h"
 #include "chart/series/chart_series_list.h"
+#include "chart/series/point_tracker.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
@@ -26,6 +27,7 @@ TChartSeries::~TChartSeries()
         dependent->m_dataSources.removeAll(this);
     m_dependentSeries.clear();
     ResetPoints();
+    MoveTrackers([](TPointTracker &tracker) { tracker.SeriesDestroyed(); });
 }
 
 void TChartSeries::SetSeriesColor(TColor color)

@@ -25,6 +25,7 @@ namespace kyr {
 
 class TChartSeries;
 struct FormatSettings;
+class TPointTracker;
 class TSeriesAxis;
 
 // A calculation that fills a series from its data sources (averages, sums, ...).
@@ -311,7 +312,17 @@ protected:
 
 private:
     friend class TChartSeriesList;
+    friend class TPointTracker;
     enum class Change { Clear, Insert, Delete, Modify, Refresh };
+
+    // Applies a change of the points to every tracker that follows one; on the feed's path there is
+    // usually none, and then it costs one comparison.
+    template <typename Adjust>
+    void MoveTrackers(Adjust adjust)
+    {
+        for (TPointTracker *tracker : m_trackers)
+            adjust(*tracker);
+    }
 
     void JoinChart(TSeriesChart &chart);
     void LeaveChart();
@@ -339,6 +350,7 @@ private:
     TSeriesAxis *m_resolvedVertAxis = nullptr;
     QString m_xLabelsSource;
     QList<TChartSeries *> m_dependentSeries;
+    std::vector<TPointTracker *> m_trackers;
     std::unique_ptr<TSeriesMarks> m_marks;
     QString m_percentFormat = QStringLiteral("##0.## %");
     QString m_valueFormat = QStringLiteral("#,##0.###");

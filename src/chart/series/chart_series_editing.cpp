@@ -1,5 +1,6 @@
 #include "chart/series/chart_exception.h"
 #include "chart/series/chart_series.h"
+#include "chart/series/point_tracker.h"
 #include "chart/series/series_marks.h"
 #include "chart/series/value_list.h"
 
@@ -41,6 +42,7 @@ int TChartSeries::SetPointValue(TChartValueList &list, int index, double value)
                 each->InsertAt(target, values[i]);
         }
         InsertColorAndLabel(target, label, color);
+        MoveTrackers([index, target](TPointTracker &tracker) { tracker.PointMoved(index, target); });
     }
     ValuesModified();
     if (Active())

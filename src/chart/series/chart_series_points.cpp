@@ -1,5 +1,6 @@
 #include "chart/series/chart_exception.h"
 #include "chart/series/chart_series.h"
+#include "chart/series/point_tracker.h"
 #include "chart/series/series_marks.h"
 #include "chart/series/series_palette.h"
 #include "chart/series/value_list.h"
@@ -51,6 +52,7 @@ int TChartSeries::InsertValues(double x, double y)
         TChartValueList *extra = m_valueLists.At(i);
         extra->InsertAt(index, extra->PendingValue());
     }
+    MoveTrackers([index](TPointTracker &tracker) { tracker.PointInserted(index); });
     return index;
 }
 
@@ -91,6 +93,7 @@ void TChartSeries::DeletePoint(int index)
     if (index < m_pointLabels.size())
         m_pointLabels.removeAt(index);
     m_marks->RemovePosition(index);
+    MoveTrackers([index](TPointTracker &tracker) { tracker.PointDeleted(index); });
     NotifyDependents(Change::Delete, index);
     if (Active())
         RequestRepaint();
@@ -103,6 +106,7 @@ void TChartSeries::ResetPoints()
     m_pointColors.reset();
     m_pointLabels.clear();
     m_marks->ClearPositions();
+    MoveTrackers([](TPointTracker &tracker) { tracker.PointsCleared(); });
 }
 
 void TChartSeries::ClearPoints()
@@ -216,6 +220,7 @@ void TChartSeries::SwapPoints(int a, int b)
             m_pointLabels.append(QString());
         m_pointLabels.swapItemsAt(a, b);
     }
+    MoveTrackers([a, b](TPointTracker &tracker) { tracker.PointsSwapped(a, b); });
 }
 
 void TChartSeries::EndBatch()
