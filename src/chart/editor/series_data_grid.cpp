@@ -11,21 +11,19 @@ namespace {
 class TEditorWatch : public QStyledItemDelegate
 {
 public:
-    TEditorWatch(std::function<void(QWidget *)> opened, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , m_opened(std::move(opened))
-    {
-    }
+    using TOpened = std::function<void(QWidget *editor, const QModelIndex &cell)>;
+
+    TEditorWatch(TOpened opened, QObject *parent) : QStyledItemDelegate(parent), m_opened(std::move(opened)) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        m_opened(editor);
+        m_opened(editor, index);
         return editor;
     }
 
 private:
-    std::function<void(QWidget *)> m_opened;
+    TOpened m_opened;
 };
 
 constexpr int RowHeight = 18;
@@ -35,7 +33,8 @@ constexpr int RowHeight = 18;
 TSeriesDataGrid::TSeriesDataGrid(QWidget *parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("ChartGrid"));
-    setItemDelegate(new TEditorWatch([this](QWidget *editor) { EditorOpened(editor); }, this));
+    setItemDelegate(
+        new TEditorWatch([this](QWidget *editor, const QModelIndex &cell) { EditorOpened(editor, cell); }, this));
     verticalHeader()->hide();
     // Fixed rows: the view then never measures the rows it does not show.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -45,10 +44,10 @@ TSeriesDataGrid::TSeriesDataGrid(QWidget *parent) : QTableView(parent)
     setWordWrap(false);
 }
 
-void TSeriesDataGrid::EditorOpened(QWidget *editor)
+void TSeriesDataGrid::EditorOpened(QWidget *editor, const QModelIndex &cell)
 {
     m_editor = editor;
-    emit EditingStarted();
+    emit EditingStarted(cell);
 }
 
 bool TSeriesDataGrid::EditCurrent()
@@ -72,6 +71,14 @@ void TSeriesDataGrid::Cancel()
 {
     if (QWidget *editor = m_editor)
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TSeriesDataGrid::MoveCurrentInPlace(const QModelIndex &cell)
+{
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    setCurrentIndex(cell);
+    setAutoScroll(scrolls);
 }
 
 void TSeriesDataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)

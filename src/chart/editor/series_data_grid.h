@@ -21,9 +21,11 @@ public:
     void Post();
     // Closes the open editor without writing.
     void Cancel();
+    // Makes `cell` current without scrolling to it, so that the view stays where the user left it.
+    void MoveCurrentInPlace(const QModelIndex &cell);
 
 signals:
-    void EditingStarted();
+    void EditingStarted(const QModelIndex &cell);
     // The editor closed; `posted` when its text was written (not when it was cancelled).
     void EditingEnded(bool posted);
 
@@ -31,7 +33,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    void EditorOpened(QWidget *editor);
+    void EditorOpened(QWidget *editor, const QModelIndex &cell);
 
     QPointer<QWidget> m_editor;
 };

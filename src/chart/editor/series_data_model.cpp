@@ -156,11 +156,30 @@ QVariant TSeriesDataModel::Text(const TChartSeries &series, int point, Field fie
     return DataValueText(list.Value(point), list.DateTime(), m_chart->Formats());
 }
 
+void TSeriesDataModel::PinEditedPoint(const QModelIndex &cell)
+{
+    m_editedCell = cell;
+    m_editedPoint.Follow(SeriesOf(cell.column()), cell.row());
+}
+
+void TSeriesDataModel::Unpin()
+{
+    m_editedCell = {};
+    m_editedPoint.Release();
+}
+
 bool TSeriesDataModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || !HasPoint(index) || FieldOf(index.column()) == Field::Color)
+    if (role != Qt::EditRole || FieldOf(index.column()) == Field::Color)
         return false;
-    if (!WriteText(*SeriesOf(index.column()), index.row(), FieldOf(index.column()), value.toString()))
+    const bool pinned = m_editedCell.isValid() && index == m_editedCell;
+    const int point = pinned ? m_editedPoint.Point() : (HasPoint(index) ? index.row() : -1);
+    if (point < 0) {
+        if (pinned)
+            ReportEditorError(QStringLiteral("The point being edited is no longer there."));
+        return false;
+    }
+    if (!WriteText(*SeriesOf(index.column()), point, FieldOf(index.column()), value.toString()))
         return false;
     // An edited X (or an ordered Y) may have moved the point: every row of the column may differ.
     emit dataChanged(this->index(0, index.column()), this->index(m_rows - 1, index.column()));

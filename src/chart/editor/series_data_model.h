@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/series/point_tracker.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 
@@ -18,7 +20,8 @@ class TCustomChart;
 // view asks only for the rows it shows, so a day of points opens as fast as ten. Editing a value
 // changes that point and keeps the list's order, so a point whose X is edited may move to another
 // row. The chart does not announce single points, so whoever shows the model calls Refresh when
-// points may have come or gone.
+// points may have come or gone; meanwhile the rows no longer match the points, and the cell being
+// edited is pinned to its point.
 class TSeriesDataModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -39,6 +42,12 @@ public:
     int FirstColumnOf(const TChartSeries &series) const;
     // The cell that shows a point's field.
     QModelIndex IndexOf(const TChartSeries &series, int point, Field field) const;
+
+    // Pins the point a cell shows now as the one a value for that cell is written to, wherever the
+    // points added and deleted meanwhile move it; once it was deleted, a value for the cell is
+    // refused and reported. Lasts until Unpin or until another cell is pinned.
+    void PinEditedPoint(const QModelIndex &cell);
+    void Unpin();
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -64,6 +73,8 @@ private:
     QPointer<TCustomChart> m_chart;
     std::vector<TColumn> m_columns;
     int m_rows = 0;
+    QModelIndex m_editedCell;
+    TPointTracker m_editedPoint;
 };
 
 } // namespace kyr

@@ -28,15 +28,21 @@ TSeriesDataPage::TSeriesDataPage(TCustomChart &chart, QWidget *parent)
     layout->addWidget(m_grid, 1);
 
     connect(m_navigator, &TDataNavigator::Clicked, this, &TSeriesDataPage::Run);
-    connect(m_grid, &TSeriesDataGrid::EditingStarted, this, &TSeriesDataPage::UpdateNavigator);
+    connect(m_grid, &TSeriesDataGrid::EditingStarted, this, [this](const QModelIndex &cell) {
+        m_model->PinEditedPoint(cell);
+        UpdateNavigator();
+    });
     connect(m_grid, &TSeriesDataGrid::EditingEnded, this, [this](bool posted) {
+        m_model->Unpin();
         if (posted)
-            m_inserted = {};
+            ForgetInsert();
         else
             TakeBackInsert();
         UpdateNavigator();
     });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TSeriesDataPage::PinCurrentPoint);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TSeriesDataPage::UpdateNavigator);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TSeriesDataPage::PinCurrentPoint);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TSeriesDataPage::UpdateNavigator);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TSeriesDataPage::FitColumns);
     m_refresh->setInterval(RefreshInterval);
@@ -74,7 +80,7 @@ void TSeriesDataPage::ChartSeriesEvent(TCustomChartPanel & /*chart*/, TChartSeri
         Refresh();
     } else if (kind == seAdded || kind == seRemoved || kind == seOrderSwapped) {
         // The columns change under an open editor: it closes, and an inserted point stays.
-        m_inserted = {};
+        ForgetInsert();
         m_grid->Cancel();
         m_model->Refresh();
         UpdateNavigator();
@@ -86,8 +92,26 @@ void TSeriesDataPage::Refresh()
     // An open editor keeps its cell; the grid catches up once it is closed.
     if (m_grid->IsEditing())
         return;
+    CatchUp();
+}
+
+void TSeriesDataPage::CatchUp()
+{
+    // Rows removed at the end may take the current cell along: its point is read first.
+    const int point = m_current.Point();
     m_model->Refresh();
+    const QModelIndex current = m_grid->currentIndex();
+    if (point >= 0 && current.isValid() && current.row() != point)
+        m_grid->MoveCurrentInPlace(current.siblingAtRow(point));
+    // A point deleted meanwhile leaves the cell where it was, on the point it shows now.
+    PinCurrentPoint();
     UpdateNavigator();
+}
+
+void TSeriesDataPage::PinCurrentPoint()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    m_current.Follow(m_model->SeriesOf(std::max(current.column(), 1)), current.row());
 }
 
 void TSeriesDataPage::FitColumns()
@@ -140,7 +164,7 @@ void TSeriesDataPage::Run(TDataNavigator::Button button)
         DeletePoint();
         break;
     case TDataNavigator::Edit:
-        m_grid->EditCurrent();
+        EditCurrentPoint();
         break;
     case TDataNavigator::Post:
         m_grid->Post();
@@ -163,6 +187,17 @@ void TSeriesDataPage::MoveToRow(int row)
     const QModelIndex target = m_model->index(row, std::min(column, m_model->columnCount() - 1));
     m_grid->setCurrentIndex(target);
     m_grid->scrollTo(target);
+    // The cell may be the one current before, now on another point.
+    PinCurrentPoint();
+}
+
+void TSeriesDataPage::EditCurrentPoint()
+{
+    if (m_grid->IsEditing())
+        return;
+    // The editor opens on the cell that shows the current point now.
+    CatchUp();
+    m_grid->EditCurrent();
 }
 
 void TSeriesDataPage::InsertPoint()
@@ -172,41 +207,59 @@ void TSeriesDataPage::InsertPoint()
     if (!series || m_grid->IsEditing())
         return;
     const int count = series->PointCount();
-    const int from = std::clamp(current.row(), 0, count - 1);
+    int from = m_current.Point();
+    if (from < 0) {
+        // The current point was deleted since the grid caught up: there is nothing to copy.
+        if (m_current.Series())
+            return;
+        // A blank cell below a shorter series copies its last point.
+        from = std::clamp(current.row(), 0, count - 1);
+    }
     const double x = count > 0 ? series->XValue(from) : 0;
     const double y = count > 0 ? series->YValue(from) : 0;
+    m_insertedFrom.Follow(series, from);
     int point = -1;
-    if (!WriteOrReport([&] { point = series->AddPoint(x, y); }) || point < 0)
+    if (!WriteOrReport([&] { point = series->AddPoint(x, y); }) || point < 0) {
+        ForgetInsert();
         return;
+    }
+    m_inserted.Follow(series, point);
     m_model->Refresh();
     const QModelIndex cell = m_model->IndexOf(*series, point, TSeriesDataModel::Field::Y);
     m_grid->setCurrentIndex(cell);
     m_grid->scrollTo(cell);
-    m_inserted = {series, point, current.row()};
     if (!m_grid->EditCurrent())
-        m_inserted = {};
+        ForgetInsert();
 }
 
 void TSeriesDataPage::DeletePoint()
 {
     const QModelIndex current = m_grid->currentIndex();
     TChartSeries *series = m_model->SeriesOf(current.column());
-    if (!series || current.row() >= series->PointCount() || m_grid->IsEditing())
+    const int point = m_current.Point();
+    if (!series || point < 0 || m_grid->IsEditing())
         return;
-    WriteOrReport([&] { series->DeletePoint(current.row()); });
+    WriteOrReport([&] { series->DeletePoint(point); });
     m_model->Refresh();
-    MoveToRow(current.row());
+    MoveToRow(point);
 }
 
 void TSeriesDataPage::TakeBackInsert()
 {
-    const TPendingInsert inserted = m_inserted;
-    m_inserted = {};
-    if (inserted.Series && inserted.Point < inserted.Series->PointCount()) {
-        WriteOrReport([&] { inserted.Series->DeletePoint(inserted.Point); });
+    TChartSeries *series = m_inserted.Series();
+    const int point = m_inserted.Point();
+    if (series && point >= 0) {
+        WriteOrReport([&] { series->DeletePoint(point); });
         m_model->Refresh();
-        MoveToRow(inserted.From);
+        MoveToRow(m_insertedFrom.Point() >= 0 ? m_insertedFrom.Point() : point);
     }
+    ForgetInsert();
+}
+
+void TSeriesDataPage::ForgetInsert()
+{
+    m_inserted.Release();
+    m_insertedFrom.Release();
 }
 
 void TSeriesDataPage::UpdateNavigator()

@@ -3,6 +3,7 @@
 #include "chart/editor/data_navigator.h"
 #include "chart/render/chart_listener.h"
 #include "chart/series/chart_series.h"
+#include "chart/series/point_tracker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,11 @@ class TSeriesDataModel;
 // for editing; "Cancel" takes an inserted point back until it is posted. "Delete" deletes the
 // current point of that series. While the page is shown it follows the points the program keeps
 // adding, once a second, except while a value is being edited.
+//
+// Between two catch-ups the program moves the points under the grid's rows (a full line loses its
+// first point with every new one). So the page holds on to points, not rows: the current cell's
+// point, which the current cell follows when the grid catches up and which the buttons act on;
+// the point being edited (pinned in the model); and the point "Insert" added.
 class TSeriesDataPage : public QWidget, private TChartListener
 {
     Q_OBJECT
@@ -41,21 +47,19 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    struct TPendingInsert
-    {
-        QPointer<TChartSeries> Series;
-        int Point = -1;
-        // The row the copy was made from, to go back to.
-        int From = -1;
-    };
-
     void ChartSeriesEvent(TCustomChartPanel &chart, TChartSeries &series, TChartSeriesEventKind kind) override;
+    // Follows the point the current cell shows now.
+    void PinCurrentPoint();
     void MoveToRow(int row);
+    void EditCurrentPoint();
     void InsertPoint();
     void DeletePoint();
     // Deletes the point "Insert" added, when it was not posted.
     void TakeBackInsert();
+    void ForgetInsert();
     void Refresh();
+    // Shows the points as they are now, the current cell on the point it showed.
+    void CatchUp();
     // Widths from the texts of the first row, so that no row is measured.
     void FitColumns();
     void UpdateNavigator();
@@ -65,7 +69,10 @@ private:
     TSeriesDataGrid *m_grid;
     TDataNavigator *m_navigator;
     QTimer *m_refresh;
-    TPendingInsert m_inserted;
+    TPointTracker m_current;
+    // The point "Insert" added and the point it copies, until its value is posted or cancelled.
+    TPointTracker m_inserted;
+    TPointTracker m_insertedFrom;
 };
 
 } // namespace kyr

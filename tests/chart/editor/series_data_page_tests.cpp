@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kyr::test {
 namespace {
@@ -54,6 +56,25 @@ protected:
         editor->setText(text);
         Go(TDataNavigator::Post);
     }
+    // What the monitor window does once a second to a full line: a new reading at the end, the
+    // oldest one gone. The grid does not catch up meanwhile: no event is processed.
+    void Feed(int seconds)
+    {
+        for (int second = 0; second < seconds; ++second) {
+            m_line->AddPoint(m_line->XValues()->LastItem() + 1 / 86400.0, 500 + m_fed++);
+            m_line->DeletePoint(0);
+        }
+    }
+    // Lets the page's timer catch the grid up with the points.
+    static void WaitForCatchUp() { QTest::qWait(TSeriesDataPage::RefreshInterval + 300); }
+    using TPoints = std::vector<std::pair<double, double>>;
+    TPoints Points() const
+    {
+        TPoints points;
+        for (int i = 0; i < m_line->PointCount(); ++i)
+            points.emplace_back(m_line->XValue(i), m_line->YValue(i));
+        return points;
+    }
     bool XAscending() const
     {
         for (int i = 1; i < m_line->PointCount(); ++i)
@@ -65,6 +86,7 @@ protected:
     std::unique_ptr<TChart> m_chart;
     TChartSeries *m_line = nullptr;
     std::unique_ptr<TSeriesDataPage> m_page;
+    int m_fed = 0;
 };
 
 TEST_F(DataPageTest, ShowsIndexLabelXAndYOfEverySeriesRowByRow)
@@ -220,6 +242,133 @@ TEST_F(DataPageTest, TheGridFollowsPointsThatComeAndGoAndSeriesThatGo)
     delete m_line;
     EXPECT_EQ(Model().columnCount(), 4);
     EXPECT_EQ(Model().rowCount(), 1);
+}
+
+struct ShiftedEditCase
+{
+    const char *name;
+    // Readings the monitor window added between the grid's last catch-up and opening the editor.
+    int secondsBeforeOpening;
+    int secondsWhileOpen;
+};
+
+class ShiftedEditTest : public DataPageTest, public testing::WithParamInterface<ShiftedEditCase>
+{};
+
+// The typed value is a correction of the reading the user picked: it goes to that reading, whatever
+// row the readings added since have moved it to, and nowhere else.
+TEST_P(ShiftedEditTest, APostedValueLandsOnThePointTheEditorWasOpenedOn)
+{
+    const ShiftedEditCase &test = GetParam();
+    Show();
+    SetCurrent(10, Field::Y);
+    const double pickedX = m_line->XValue(10);
+    Feed(test.secondsBeforeOpening);
+    Go(TDataNavigator::Edit);
+    ASSERT_TRUE(Grid().IsEditing());
+    Feed(test.secondsWhileOpen);
+    TPoints expected = Points();
+    const auto picked
+        = std::find_if(expected.begin(), expected.end(), [&](const auto &p) { return p.first == pickedX; });
+    ASSERT_NE(picked, expected.end());
+    picked->second = 2.25;
+
+    TypeAndPost(QStringLiteral("2.25"));
+
+    EXPECT_EQ(Points(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feed, ShiftedEditTest,
+                         testing::Values(ShiftedEditCase{"WhileOpen", 0, 3}, ShiftedEditCase{"BeforeOpening", 3, 0},
+                                         ShiftedEditCase{"BeforeAndWhileOpen", 2, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DataPageTest, AValueForAPointDeletedMeanwhileChangesNothingAndIsReported)
+{
+    Show();
+    ReportedErrors errors;
+    SetCurrent(1, Field::Y);
+    Go(TDataNavigator::Edit);
+    ASSERT_TRUE(Grid().IsEditing());
+    Feed(3);
+    const TPoints before = Points();
+
+    TypeAndPost(QStringLiteral("2.25"));
+
+    EXPECT_EQ(Points(), before);
+    ASSERT_EQ(errors.Messages().size(), 1);
+    EXPECT_EQ(errors.Messages().first().toStdString(), "The point being edited is no longer there.");
+    EXPECT_FALSE(Grid().IsEditing());
+}
+
+TEST_F(DataPageTest, DeleteAfterTheFeedMovedThePointsDeletesTheCurrentPoint)
+{
+    Show();
+    SetCurrent(10, Field::Y);
+    const auto picked = Points()[10];
+    Feed(3);
+    TPoints expected = Points();
+    expected.erase(std::find(expected.begin(), expected.end(), picked));
+
+    Go(TDataNavigator::Delete);
+
+    EXPECT_EQ(Points(), expected);
+}
+
+TEST_F(DataPageTest, InsertAfterTheFeedMovedThePointsCopiesTheCurrentPoint)
+{
+    Show();
+    SetCurrent(10, Field::Y);
+    const auto picked = Points()[10];
+    Feed(3);
+    TPoints expected = Points();
+    expected.insert(std::find(expected.begin(), expected.end(), picked) + 1, {picked.first, 3});
+
+    Go(TDataNavigator::Insert);
+    ASSERT_TRUE(Grid().IsEditing());
+    TypeAndPost(QStringLiteral("3"));
+
+    EXPECT_EQ(Points(), expected);
+}
+
+TEST_F(DataPageTest, CancelAfterTheFeedMovedThePointsTakesBackOnlyTheInsertedPoint)
+{
+    Show();
+    m_line->SetPointLabel(10, QStringLiteral("picked"));
+    SetCurrent(10, Field::Y);
+    const auto picked = Points()[10];
+    Go(TDataNavigator::Insert);
+    ASSERT_TRUE(Grid().IsEditing());
+    Feed(3);
+    TPoints expected = Points();
+    // The copy carries no label: it is the point after the labelled one.
+    const int copy = int(std::find(expected.begin(), expected.end(), picked) - expected.begin()) + 1;
+    ASSERT_EQ(m_line->PointLabel(copy - 1), QStringLiteral("picked"));
+    expected.erase(expected.begin() + copy);
+
+    Go(TDataNavigator::Cancel);
+
+    EXPECT_EQ(Points(), expected);
+    EXPECT_EQ(m_line->PointLabel(copy - 1), QStringLiteral("picked"));
+}
+
+TEST_F(DataPageTest, WhenTheGridCatchesUpTheCurrentCellStaysOnItsReadingAndTheViewStaysPut)
+{
+    Show(200);
+    QApplication::processEvents();
+    Grid().scrollTo(Model().index(50, 0), QAbstractItemView::PositionAtTop);
+    SetCurrent(50, Field::Y);
+    const int top = Grid().verticalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    const double pickedX = m_line->XValue(50);
+
+    Feed(3);
+    WaitForCatchUp();
+
+    EXPECT_EQ(Grid().currentIndex().row(), 47);
+    EXPECT_EQ(Grid().currentIndex().column(), Model().IndexOf(*m_line, 0, Field::Y).column());
+    EXPECT_EQ(m_line->XValue(Grid().currentIndex().row()), pickedX);
+    EXPECT_EQ(Grid().verticalScrollBar()->value(), top);
 }
 
 } // namespace
