@@ -350,7 +350,6 @@ private:
     TSeriesAxis *m_resolvedVertAxis = nullptr;
     QString m_xLabelsSource;
     QList<TChartSeries *> m_dependentSeries;
-    std::vector<TPointTracker *> m_trackers;
     std::unique_ptr<TSeriesMarks> m_marks;
     QString m_percentFormat = QStringLiteral("##0.## %");
     QString m_valueFormat = QStringLiteral("#,##0.###");
@@ -376,6 +375,7 @@ private:
     int m_middleZ = 0;
     int m_endZ = 0;
     bool m_yIsMain = true;
+    std::vector<TPointTracker *> m_trackers;
 };
 
 } // namespace kyr
