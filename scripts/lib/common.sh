@@ -13,7 +13,6 @@ KYR_PACKAGES=(
   xvfb xauth libxcb1-dev libxcb-xtest0-dev iproute2 util-linux procps locales
   python3-xlrd poppler-utils
   clang libclang-rt-14-dev
-  poppler-utils
 )
 
 # Installs whatever of the given packages is missing; does nothing when all are there.

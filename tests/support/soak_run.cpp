@@ -19,6 +19,8 @@ namespace kyr::test {
 namespace {
 
 constexpr double kSecond = 1.0 / 86400.0;
+// A loopback connect is there at once; the poll's own limit would make every tick last 50 ms.
+constexpr std::chrono::milliseconds kLoopbackConnectLimit{5};
 
 sim::SimOptions FourHealthyMonitors()
 {
@@ -57,6 +59,7 @@ SoakRun::SoakRun(const QString &basePath, TDateTime start)
     m_plotFeed->Setcharts();
     m_poll = std::make_unique<PollCycle>(m_devices, FormatSettings::Posix(), replyBoxes, m_errorLabel,
                                          static_cast<DataPlotter &>(*this));
+    m_poll->SetConnectTimeLimit(kLoopbackConnectLimit);
 }
 
 SoakRun::~SoakRun() = default;

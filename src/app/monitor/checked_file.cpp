@@ -66,6 +66,22 @@ void CheckedFile::ReadExactly(std::span<std::byte> buffer)
     }
 }
 
+std::size_t CheckedFile::ReadAt(off_t offset, std::span<std::byte> buffer)
+{
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const ssize_t got = ::pread(m_fd, buffer.data() + total, buffer.size() - total, offset + off_t(total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowInOutErrorFromErrno(errno);
+        if (got == 0)
+            break;
+        total += static_cast<std::size_t>(got);
+    }
+    return total;
+}
+
 void CheckedFile::WriteAll(std::span<const std::byte> bytes)
 {
     while (!bytes.empty()) {

@@ -29,6 +29,9 @@ public:
 
     // Fills the whole buffer; the file ending first is "Read beyond end of file".
     void ReadExactly(std::span<std::byte> buffer);
+    // Reads up to buffer's size from `offset` on, without moving the file position; returns the
+    // bytes read, fewer only at the end of the file.
+    std::size_t ReadAt(off_t offset, std::span<std::byte> buffer);
     // Writes every byte; a device that takes no more is "Disk full".
     void WriteAll(std::span<const std::byte> bytes);
     off_t Size() const;

@@ -7,11 +7,11 @@
 
 namespace kyr {
 
-FetchedReply TMdatain(THttpClient &client, const QString &address)
+FetchedReply TMdatain(THttpClient &client, const QString &address, std::chrono::milliseconds connectLimit)
 {
     client.SetHost(address);
     try {
-        client.Connect(PollConnectTimeLimit);
+        client.Connect(connectLimit);
     } catch (const std::exception &) {
         return {ConnectErrorText.toString()};
     }

@@ -30,8 +30,10 @@ struct FetchedReply
 };
 
 // Asks the monitor at `address` ("host" or "host:port") for its reading document through
-// `client`: connect, GET, disconnect. Blocks for as long as the exchange lasts and touches
-// nothing but the client, so it may run on any thread that has the client to itself.
-FetchedReply TMdatain(THttpClient &client, const QString &address);
+// `client`: connect within `connectLimit`, GET, disconnect. Blocks for as long as the exchange
+// lasts and touches nothing but the client, so it may run on any thread that has the client to
+// itself.
+FetchedReply TMdatain(THttpClient &client, const QString &address,
+                      std::chrono::milliseconds connectLimit = PollConnectTimeLimit);
 
 } // namespace kyr

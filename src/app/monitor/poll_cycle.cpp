@@ -64,8 +64,9 @@ void PollCycle::GetTMData()
             m_asked.append({number, device.IPAddress.Text(), &m_clients.at(number - 1)});
     }
     m_exchanging = true;
-    m_answers.setFuture(QtConcurrent::mapped(
-        &m_workers, m_asked, [](const Request &request) { return TMdatain(*request.client, request.address); }));
+    m_answers.setFuture(QtConcurrent::mapped(&m_workers, m_asked, [limit = m_connectLimit](const Request &request) {
+        return TMdatain(*request.client, request.address, limit);
+    }));
 }
 
 void PollCycle::ExchangesEnded()

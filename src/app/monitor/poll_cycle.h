@@ -68,6 +68,11 @@ public:
     // one included, is a received reply.
     void TakeReply(int number, const QString &reply);
 
+    // The connect's time limit, PollConnectTimeLimit unless changed. The connect always waits out
+    // its limit, which bounds the ticks a second; the soak, whose monitors answer on loopback at
+    // once, shortens it to run two days of ticks in minutes.
+    void SetConnectTimeLimit(std::chrono::milliseconds limit) { m_connectLimit = limit; }
+
     int GetErrorCount() const { return m_getErrorCount; }
     int RecentErrorCount() const { return m_recentErrorCount; }
     int GoodReadCount() const { return m_goodReadCount; }
@@ -106,6 +111,7 @@ private:
     QThreadPool m_workers;
     QList<Request> m_asked;
     QFutureWatcher<FetchedReply> m_answers;
+    std::chrono::milliseconds m_connectLimit = PollConnectTimeLimit;
     bool m_exchanging = false;
     bool m_stopped = false;
 

@@ -93,6 +93,31 @@ TEST_F(DataLogTest, AFileOfAnEarlierRunIsContinuedWithoutBanner)
     EXPECT_EQ(Contents(DayFile("2025-1-1.txt")), "earlier\r\n09:30:00;\r\n");
 }
 
+// A run killed in the middle of a write may leave the start of a line behind; the next line
+// must not run into it.
+TEST_F(DataLogTest, AnUnfinishedLineOfAnEarlierRunIsCutOffBeforeTheNextLine)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"a line cut short", "earlier\r\n09:29:5", "earlier\r\n09:30:00;\r\n"},
+        {"a line that lacks only its line feed", "earlier\r\n09:29:59;\r", "earlier\r\n09:30:00;\r\n"},
+        {"text without a line break, not ours", "foreign", "foreign09:30:00;\r\n"},
+    };
+    ASSERT_TRUE(QDir().mkpath(m_log.DirectoryPath()));
+    m_devices.Device(2).Enabled = 0;
+    m_clock.Set(2025, 1, 1, 9, 30, 0);
+    for (const Case &each : cases) {
+        Write(DayFile("2025-1-1.txt"), each.before);
+        m_log.Append(m_devices);
+        EXPECT_EQ(Contents(DayFile("2025-1-1.txt")), each.after) << each.name;
+    }
+}
+
 TEST_F(DataLogTest, TheFirstTickAfterMidnightStartsTheNextDayFile)
 {
     m_devices.Device(2).Enabled = 0;

@@ -32,22 +32,41 @@ constexpr int kKills = 200;
 // Long enough for a child to be well into its loop, short enough for 200 rounds in a second or so.
 constexpr int kLongestDelayMicroseconds = 4000;
 
-// Runs `writeForever` in a child process, kills it after a random delay, then runs `check`; as
-// many rounds as kKills. The child never returns from writeForever on its own.
-void KillRepeatedly(const std::function<void(int round)> &writeForever, const std::function<void(int round)> &check)
+// Runs `writeForever` in a child process, kills it a random delay after the child has called the
+// `started` it is given, then runs `check`; as many rounds as kKills. The child never returns from
+// writeForever on its own. The delay counts from `started`, not from the fork, so that a busy
+// machine, which may run the child late, still has the kills land while it writes.
+using Writer = std::function<void(int round, const std::function<void()> &started)>;
+void KillRepeatedly(const Writer &writeForever, const std::function<void(int round)> &check)
 {
     std::mt19937 random(16);
     std::uniform_int_distribution<int> delay(0, kLongestDelayMicroseconds);
     for (int round = 0; round < kKills && !testing::Test::HasFatalFailure(); ++round) {
+        int startedPipe[2];
+        ASSERT_EQ(::pipe(startedPipe), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(startedPipe[0]);
+            const auto started = [&] {
+                if (startedPipe[1] < 0)
+                    return;
+                const char ready = 1;
+                if (::write(startedPipe[1], &ready, 1) != 1)
+                    ::_exit(1);
+                ::close(startedPipe[1]);
+                startedPipe[1] = -1;
+            };
             try {
-                writeForever(round);
+                writeForever(round, started);
             } catch (...) {
             }
             ::_exit(1); // a writer that stops by itself fails the round below
         }
+        ::close(startedPipe[1]);
+        char ready = 0;
+        while (::read(startedPipe[0], &ready, 1) < 0 && errno == EINTR) {}
+        ::close(startedPipe[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -102,10 +121,11 @@ TEST_P(KilledSettingsSaveTest, TheSettingsFileIsAlwaysTheOldOrTheNewOne)
     int oldSeen = 0;
     int newSeen = 0;
     KillRepeatedly(
-        [&](int) {
+        [&](int, const std::function<void()> &started) {
             std::string whyNot;
             if (dropRights && !test::DropToOrdinaryUser(whyNot))
                 return;
+            started();
             for (;;) {
                 WriteSettingsFile(path, newDevices);
                 WriteSettingsFile(path, oldDevices);
@@ -151,10 +171,16 @@ TEST(KilledDataLogTest, TheDayFileHoldsItsBannerAndWholeLinesOnly)
 
     int roundsWithLines = 0;
     KillRepeatedly(
-        [&](int round) {
+        // Every other round counts the delay from the first line written, so that, however busy
+        // the machine, half the kills land while lines follow one another; the others may land
+        // while the file and its banner are made.
+        [&](int round, const std::function<void()> &started) {
+            if (round % 2 == 0)
+                started();
             for (int second = 0;; ++second) {
                 clock.now = timeOf(round, second % kParentsLine);
                 log.Append(devices);
+                started();
             }
         },
         [&](int round) {

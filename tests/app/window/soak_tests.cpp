@@ -1,6 +1,5 @@
-// The short soak: five minutes of the program's work, across midnight, as fast as it goes (every
-// connect waits out its 50 ms, so a tick takes about that). The two days with their memory
-// figures are the soak benchmark's (bench/app).
+// The short soak: five minutes of the program's work, across midnight, as fast as it goes. The two
+// days with their memory figures are the soak benchmark's (bench/app).
 #include "support/qt_printers.h"
 #include "support/soak_run.h"
 
