@@ -73,6 +73,8 @@ public:
     TColor BrushColor() const { return m_brush.Color; }
     void SetBrushColor(TColor color);
     TBrushStyle BrushStyle() const { return m_brush.Style; }
+    // Whether the brush fills with an image instead of a colour or hatch.
+    bool HasBrushPattern() const { return !m_brush.Pattern.isNull(); }
     void SetBrushStyle(TBrushStyle style);
     TColor FontColor() const { return m_fontColor; }
     void SetFontColor(TColor color);
@@ -98,6 +100,9 @@ public:
     QPainter *SurfaceHandle() const override { return m_painter; }
     // Whether the canvas is bound to a surface (a picture is being drawn, or the kept one is open).
     bool HasSurface() const { return m_painter != nullptr; }
+    // The bound painter with every line handed over so far drawn, for code that writes the
+    // surface's pixels itself next; null when unbound.
+    QPainter *DrawnSurface() { return ActivePainter(); }
     bool Monochrome() const override { return m_monochrome; }
     int TextAlignment() const override { return m_textAlignment; }
     bool Buffered() const override { return m_buffered; }
