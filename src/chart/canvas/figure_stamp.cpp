@@ -51,7 +51,8 @@ void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
         if (from > to)
             continue;
         auto *row = reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride);
-        std::memcpy(row + from, m_pixels.data() + run.Offset + (from - left), std::size_t(to - from + 1) * sizeof(QRgb));
+        std::memcpy(row + from, m_pixels.data() + run.Offset + (from - left),
+                    std::size_t(to - from + 1) * sizeof(QRgb));
     }
 }
 

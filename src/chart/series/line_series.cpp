@@ -122,13 +122,9 @@ void TCustomSeries::DrawPlainLine()
         }
         line.Finish();
     };
-    // Column spans pay off where the points go from column to column, not up a vertical axis.
-    if (YIsMain()) {
-        DrawLineBatch(canvas, *LinePen(), MiddleZ(), walk);
-    } else {
-        TSegmentLine line(canvas, MiddleZ());
-        walk(line);
-    }
+    // Points positioned up a vertical axis go from row to row: spans in rows pay off there.
+    const auto spans = YIsMain() ? TColumnLineRenderer::TSpans::InColumns : TColumnLineRenderer::TSpans::InRows;
+    DrawLineBatch(canvas, *LinePen(), MiddleZ(), walk, spans);
 }
 
 void TCustomSeries::DrawPoint(int index)

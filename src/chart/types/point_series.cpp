@@ -48,7 +48,9 @@ void TPointSeries::DrawVisiblePoints()
             return TFigurePlace{QPoint(PixelX(index), PixelY(index)), QPoint(), color};
         },
         [reach](QPoint) { return QRect(-reach, -reach, 2 * reach + 1, 2 * reach + 1); },
-        [&](const TFigurePlace &marker) { pointer.Draw(canvas, marker.Anchor.x(), marker.Anchor.y(), marker.Color, z); });
+        [&](const TFigurePlace &marker) {
+            pointer.Draw(canvas, marker.Anchor.x(), marker.Anchor.y(), marker.Color, z);
+        });
 }
 
 THorizLineSeries::THorizLineSeries(QObject *parent) : TLineSeries(parent)

@@ -65,9 +65,8 @@ void AddTasks(TChartSeries &series)
 
 void AddArrows(TChartSeries &series)
 {
-    AddNoisyDay([&](int i, double x, double y) {
-        static_cast<TArrowSeries &>(series).AddArrow(x, y, x + 0.7, y - 8 - i % 2);
-    });
+    AddNoisyDay(
+        [&](int i, double x, double y) { static_cast<TArrowSeries &>(series).AddArrow(x, y, x + 0.7, y - 8 - i % 2); });
 }
 
 // Every fifth point in a colour of its own: kinds of figure interleave.
