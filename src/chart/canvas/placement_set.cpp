@@ -7,8 +7,8 @@ namespace kyr {
 namespace {
 
 constexpr int CoordinateLimit = 1 << 15;
-// Slots per column of pixels in the hash: a column of a plot fits.
-constexpr std::uint64_t RowsPerColumn = 1024;
+// Scatters columns (and kinds) over the table; the rows of one column stay side by side.
+constexpr std::uint64_t Scatter = 0x9E3779B97F4A7C15u;
 
 } // namespace
 
@@ -32,7 +32,7 @@ bool TPlacementSet::Insert(QPoint pixel, int kind)
     const std::uint64_t y = std::uint64_t(pixel.y() + CoordinateLimit);
     // Kind + 1 keeps every key off 0, the empty slot.
     const std::uint64_t key = (std::uint64_t(kind) + 1) << 32 | x << 16 | y;
-    std::size_t slot = (x * RowsPerColumn + y + std::uint64_t(kind) * 0x9E3779B1u) & m_mask;
+    std::size_t slot = (((x << 32 | std::uint64_t(kind)) * Scatter >> 32) + y) & m_mask;
     while (m_slots[slot] != 0) {
         if (m_slots[slot] == key)
             return false;

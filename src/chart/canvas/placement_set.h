@@ -8,8 +8,9 @@
 namespace kyr {
 
 // The places (a pixel and a kind of figure) seen so far in one drawing: an open-addressing hash
-// set whose storage stays from drawing to drawing. Neighbouring pixels hash to neighbouring slots,
-// so a series walking along its points stays within a few cache lines.
+// set whose storage stays from drawing to drawing. The pixels of one column hash to neighbouring
+// slots, so a series walking along its points stays within a few cache lines, and columns hash
+// far apart, so that they do not pile up in each other's slots.
 class TPlacementSet
 {
 public:
