@@ -168,6 +168,8 @@ public:
     void QuadFourPoints(const std::array<QPoint, 4> &points, int z0, int z1) override;
     void PolygonAtDepth(std::span<const QPoint> points, int z) override;
     void RectangleAtDepth(const TRect &rect, int z) override;
+    // RectangleAtDepth for each rectangle, in one drawing call where they have no outline in the plane.
+    void RectanglesAtDepth(std::span<const TRect> rects, int z);
     void HorizontalDepthPlane(int left, int top, int right, int z0, int z1) override;
     void VerticalDepthPlane(int left, int top, int bottom, int z0, int z1) override;
     void PaintRotatedTextAtDepth(int x, int y, int z, const QString &text, double angle) override;
@@ -238,6 +240,8 @@ private:
     QPolygon m_polyline;
     QPolygonF m_thinPolyline;
     QList<QLine> m_segments;
+    // The rectangles of RectanglesAtDepth as Qt takes them; kept so that their storage is reused.
+    QList<QRect> m_rects;
 
     TCanvasProjection m_projection;
     bool m_suspended3D = false;

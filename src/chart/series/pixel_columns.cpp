@@ -4,6 +4,7 @@
 #include "chart/series/series_axis.h"
 #include "chart/series/value_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kyr {
@@ -27,18 +28,14 @@ bool PointsComeInColumns(const TSeriesAxis *position, const TSeriesAxis *value, 
 
 std::optional<TValueRange> ValueRange(const TChartValueList &values, int first, int last)
 {
-    TValueRange range{values.Value(first), values.Value(first), first, first};
-    bool nan = std::isnan(range.Lowest);
-    for (int i = first + 1; i <= last; ++i) {
+    TValueRange range{values.Value(first), values.Value(first)};
+    bool nan = false;
+    // Without branches on the values: they go up and down at random.
+    for (int i = first; i <= last; ++i) {
         const double value = values.Value(i);
-        nan = nan || std::isnan(value);
-        if (value < range.Lowest) {
-            range.Lowest = value;
-            range.LowestIndex = i;
-        } else if (value > range.Highest) {
-            range.Highest = value;
-            range.HighestIndex = i;
-        }
+        nan |= std::isnan(value);
+        range.Lowest = std::min(range.Lowest, value);
+        range.Highest = std::max(range.Highest, value);
     }
     if (nan)
         return std::nullopt;

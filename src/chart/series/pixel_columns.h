@@ -16,13 +16,11 @@ class TSeriesAxis;
 bool PointsComeInColumns(const TSeriesAxis *position, const TSeriesAxis *value, const TChartValueList &positions,
                          int first, int last);
 
-// The lowest and highest of values first..last and where each first comes.
+// The lowest and highest of values first..last.
 struct TValueRange
 {
     double Lowest;
     double Highest;
-    int LowestIndex;
-    int HighestIndex;
 };
 // std::nullopt when a value is not a number: it has no place in the order of the others.
 std::optional<TValueRange> ValueRange(const TChartValueList &values, int first, int last);

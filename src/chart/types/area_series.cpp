@@ -79,8 +79,7 @@ void TAreaSeries::FillArea()
         return;
     }
     // Points in every column: the fill of a column runs from the origin to its farthest point.
-    for (const TColumnSpan &span : m_columns)
-        canvas.RectangleAtDepth({span.X, span.Top, span.X + 1, span.Bottom}, MiddleZ());
+    canvas.RectanglesAtDepth(m_columns, MiddleZ());
 }
 
 bool TAreaSeries::GatherDenseColumns(int first, int last, int origin)
@@ -92,7 +91,7 @@ bool TAreaSeries::GatherDenseColumns(int first, int last, int origin)
     ForEachColumn(
         first, last, [this](int index) { return PixelX(index); },
         [&](int x, int from, int to) {
-            dense = dense && (m_columns.empty() || std::abs(x - m_columns.back().X) == 1);
+            dense = dense && (m_columns.empty() || std::abs(x - m_columns.back().Left) == 1);
             if (!dense)
                 return;
             int low = 0;
@@ -109,7 +108,7 @@ bool TAreaSeries::GatherDenseColumns(int first, int last, int origin)
                     high = std::max(high, PixelY(index));
                 }
             }
-            m_columns.push_back({x, std::min(origin, low), std::max(origin, high) + 1});
+            m_columns.push_back({x, std::min(origin, low), x + 1, std::max(origin, high) + 1});
         });
     return dense;
 }
@@ -134,7 +133,7 @@ bool TAreaSeries::GatherOutline(int first, int last, int origin)
         m_outline.push_back(lowestIndex <= highestIndex ? lowest : highest);
         m_outline.push_back(lowestIndex <= highestIndex ? highest : lowest);
         m_outline.push_back(lastInColumn);
-        m_columns.push_back({column, std::min(origin, lowest.y()), std::max(origin, highest.y()) + 1});
+        m_columns.push_back({column, std::min(origin, lowest.y()), column + 1, std::max(origin, highest.y()) + 1});
     };
     for (int i = first + 1; i <= last; ++i) {
         const QPoint point(PixelX(i), PixelY(i));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/canvas/chart_brush.h"
+#include "chart/canvas/rect.h"
 #include "chart/series/fast_line_series.h"
 
 #include <QPoint>
@@ -49,16 +50,11 @@ private:
 
     bool m_useOrigin = true;
     double m_origin = 0;
-    struct TColumnSpan
-    {
-        int X;
-        int Top;
-        int Bottom; // exclusive
-    };
-    // The fill's outline and its pixel columns, kept between pictures so that drawing does not
-    // allocate: the outline is filled where points leave columns out, the columns otherwise.
+    // The fill's outline and its pixel columns (one pixel wide each), kept between pictures so
+    // that drawing does not allocate: the outline is filled where points leave columns out, the
+    // columns otherwise.
     std::vector<QPoint> m_outline;
-    std::vector<TColumnSpan> m_columns;
+    std::vector<TRect> m_columns;
 };
 
 } // namespace kyr
