@@ -3,6 +3,7 @@
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/line_batch.h"
+#include "chart/series/column_line_walk.h"
 #include "chart/series/pixel_columns.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_axis.h"
@@ -82,27 +83,18 @@ void TFastLineSeries::WalkColumns(ColumnSink &line)
         if (TakePoint(x, y))
             line.LineTo(x, y);
     };
+    const auto pixelX = [this](int index) { return PixelX(index); };
     StartLine(line);
-    const int last = VisibleLast();
-    ForEachColumn(
-        VisibleFirst() + 1, last, [this](int index) { return PixelX(index); },
-        [&](int x, int first, int end) {
-            // The line's last column decides its end pixel point by point; without DrawAllPoints a
-            // column draws its first point at most.
-            const std::optional<TValueRange> range
-                = end == last || !m_drawAllPoints ? std::nullopt : ValueRange(yValues, first, end);
-            if (!range) {
-                for (int index = first; index <= (m_drawAllPoints ? end : first); ++index)
-                    drawPoint(x, index);
-                return;
-            }
-            const int a = vertical.ValueToPixel(range->Lowest);
-            const int b = vertical.ValueToPixel(range->Highest);
-            m_lastDrawnX = x;
-            m_lastDrawnY = vertical.ValueToPixel(yValues.Value(end));
-            line.AddColumnPoints(x, vertical.ValueToPixel(yValues.Value(first)), m_lastDrawnY, std::min(a, b),
-                                 std::max(a, b));
-        });
+    if (m_drawAllPoints) {
+        WalkLineColumns(line, VisibleFirst() + 1, VisibleLast(), pixelX, vertical, yValues, drawPoint,
+                        [this](int x, int y) {
+                            m_lastDrawnX = x;
+                            m_lastDrawnY = y;
+                        });
+    } else {
+        // A column draws its first point at most.
+        ForEachColumn(VisibleFirst() + 1, VisibleLast(), pixelX, [&](int x, int first, int) { drawPoint(x, first); });
+    }
     line.Finish();
 }
 

@@ -3,11 +3,13 @@
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/line_batch.h"
+#include "chart/series/column_line_walk.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_pointer.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kyr {
 
@@ -109,17 +111,31 @@ void TCustomSeries::DrawPlainLine()
 {
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     canvas.UsePenColor(*LinePen(), SeriesColor());
-    const auto walk = [this](auto &line) {
-        const int first = std::max(VisibleFirst() - 1, 0);
+    const int first = std::max(VisibleFirst() - 1, 0);
+    const int last = VisibleLast();
+    const auto walk = [&](auto &line) {
         QPoint drawn(PixelX(first), PixelY(first));
         line.MoveTo(drawn.x(), drawn.y());
-        for (int i = first + 1; i <= VisibleLast(); ++i) {
-            const QPoint point(PixelX(i), PixelY(i));
+        const auto lineTo = [&](QPoint point) {
             if (point == drawn)
-                continue;
+                return;
             line.LineTo(point.x(), point.y());
             drawn = point;
+        };
+        if constexpr (std::remove_reference_t<decltype(line)>::ReducesColumns) {
+            if (YIsMain() && PointsComeInColumns(ResolvedHorizAxis(), ResolvedVertAxis(), *XValues(), first, last)) {
+                const TSeriesAxis &vertical = *ResolvedVertAxis();
+                const TChartValueList &yValues = *YValues();
+                WalkLineColumns(
+                    line, first + 1, last, [this](int index) { return PixelX(index); }, vertical, yValues,
+                    [&](int x, int index) { lineTo(QPoint(x, vertical.ValueToPixel(yValues.Value(index)))); },
+                    [&](int x, int y) { drawn = QPoint(x, y); });
+                line.Finish();
+                return;
+            }
         }
+        for (int i = first + 1; i <= last; ++i)
+            lineTo(QPoint(PixelX(i), PixelY(i)));
         line.Finish();
     };
     // Points positioned up a vertical axis go from row to row: spans in rows pay off there.

@@ -1,0 +1,93 @@
+// A plain line draws each pixel column's points as one span (the horizontal line, whose points go
+// up the vertical axis: each pixel row's), taking a column's points at once from its extreme
+// values where the axes keep the order of values. Its picture must equal, pixel for pixel, the
+// picture of every segment drawn on its own.
+#include "support/line_image.h"
+
+#include "chart/canvas/chart_pen.h"
+#include "chart/series/line_series.h"
+#include "chart/types/point_series.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kyr::test {
+namespace {
+
+struct SpanCase
+{
+    const char *name;
+    bool alongY; // the horizontal line
+    double pointsPerPixel;
+    double noise; // pixels across
+    int penWidth;
+};
+
+void PrintTo(const SpanCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LineSpansTest : public testing::TestWithParam<SpanCase>
+{};
+
+TEST_P(LineSpansTest, SpansGiveThePixelsOfEverySegment)
+{
+    const SpanCase &shape = GetParam();
+    PixelChart chart(200, 160);
+    std::unique_ptr<TCustomSeries> series;
+    if (shape.alongY)
+        series = std::make_unique<THorizLineSeries>();
+    else
+        series = std::make_unique<TLineSeries>();
+    series->SetSeriesColor(clBlack);
+    series->LinePen()->SetWidth(shape.penWidth);
+    series->SetParentChart(&chart);
+    std::mt19937 random(5);
+    std::normal_distribution<double> noise(0, shape.noise);
+    // Past both ends of the plot, so the line also enters and leaves it.
+    for (double position = -5; position < 205; position += 1 / shape.pointsPerPixel) {
+        const double value = 80 + 40 * std::sin(position / 23) + noise(random);
+        if (shape.alongY)
+            series->AddPoint(value, position);
+        else
+            series->AddPoint(position, value);
+    }
+    for (const bool onPixmap : {false, true}) {
+        for (const bool orderedAxes : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (onPixmap ? "on a pixmap" : "on an image") << (orderedAxes ? ", ordered axes" : ""));
+            chart.onPixmap = onPixmap;
+            chart.UseOrderedAxes(*series, orderedAxes);
+            chart.Clear();
+            chart.DrawSeries(*series);
+            const QImage reduced = chart.image;
+
+            std::vector<QPoint> path;
+            for (int i = std::max(series->VisibleFirst() - 1, 0); i <= series->VisibleLast(); ++i)
+                path.emplace_back(series->PixelX(i), series->PixelY(i));
+            chart.Clear();
+            chart.DrawSegments(path, *series->LinePen());
+            EXPECT_EQ(PixelDifferences(reduced, chart.image), "");
+        }
+    }
+    series->SetParentChart(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineSpansTest,
+    testing::Values(SpanCase{"LineManyPerColumn", false, 40, 6, 1}, SpanCase{"LineFewPerColumn", false, 2, 3, 1},
+                    SpanCase{"LineSparse", false, 0.2, 0, 1}, SpanCase{"LineManyPerColumnTwoPixels", false, 40, 6, 2},
+                    SpanCase{"HorizLineManyPerRow", true, 40, 6, 1}, SpanCase{"HorizLineFewPerRow", true, 2, 3, 1},
+                    SpanCase{"HorizLineSparse", true, 0.2, 0, 1},
+                    SpanCase{"HorizLineManyPerRowTwoPixels", true, 40, 6, 2}),
+    [](const testing::TestParamInfo<SpanCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kyr::test
