@@ -61,9 +61,9 @@ public:
     }
     // Points in column x from row `first` to row `last`, all within rows low..high, at
     // once: the same as a LineTo to each of them, for a column that is not the line's last.
+    // (With spans in rows: points in row x from column `first` to column `last`.)
     void AddColumnPoints(int x, int first, int last, int low, int high)
     {
-        // Handed a column at a time only in columns.
         if (x != m_run.X) {
             NextColumn(x, first);
         } else if (low == high && low == m_run.Last) {

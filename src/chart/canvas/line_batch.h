@@ -22,7 +22,7 @@ class TChartPen;
 // (AddColumnPoints). Being a template, the choice costs nothing per point.
 //
 // A line whose points go from row to row rather than from column to column gets its spans in
-// pixel rows (`spans`); it must then not hand points over a column at a time.
+// pixel rows (`spans`); AddColumnPoints then takes a pixel row and the columns across it.
 template <typename Walk>
 void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&walk,
                    TColumnLineRenderer::TSpans spans = TColumnLineRenderer::TSpans::InColumns)
@@ -32,7 +32,7 @@ void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&w
         walk(renderer);
         canvas.SetBrushStyle(bsClear);
     } else if (TColumnPolyline::Allows(pen, canvas)) {
-        TColumnPolyline line(canvas);
+        TColumnPolyline line(canvas, spans);
         walk(line);
     } else {
         TSegmentLine line(canvas, z);

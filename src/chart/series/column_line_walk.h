@@ -15,11 +15,15 @@ namespace kyr {
 // the column's extreme values only. The line's last column, which decides its end pixel, and a
 // column holding a value that is not a number go point by point through `point(x, index)`.
 // `columnDone(x, lastRow)` learns where each column handed at once ends.
-template <typename ColumnSink, typename PixelX, typename Point, typename ColumnDone>
-void WalkLineColumns(ColumnSink &line, int first, int last, PixelX pixelX, const TSeriesAxis &vertical,
+//
+// Columns are pixels of the axis the points are positioned on (`pixelOf`), rows those of the
+// `vertical` axis their values go along; for a line positioned up the vertical axis, the other
+// way round (the line then takes spans in rows).
+template <typename ColumnSink, typename PixelOf, typename Point, typename ColumnDone>
+void WalkLineColumns(ColumnSink &line, int first, int last, PixelOf pixelOf, const TSeriesAxis &vertical,
                      const TChartValueList &values, Point point, ColumnDone columnDone)
 {
-    ForEachColumn(first, last, pixelX, [&](int x, int from, int to) {
+    ForEachColumn(first, last, pixelOf, [&](int x, int from, int to) {
         const std::optional<TValueRange> range = to == last ? std::nullopt : ValueRange(values, from, to);
         if (!range) {
             for (int index = from; index <= to; ++index)

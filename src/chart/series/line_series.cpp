@@ -123,13 +123,21 @@ void TCustomSeries::DrawPlainLine()
             drawn = point;
         };
         if constexpr (std::remove_reference_t<decltype(line)>::ReducesColumns) {
-            if (YIsMain() && PointsComeInColumns(ResolvedHorizAxis(), ResolvedVertAxis(), *XValues(), first, last)) {
-                const TSeriesAxis &vertical = *ResolvedVertAxis();
-                const TChartValueList &yValues = *YValues();
+            // Along the axis the points are positioned on, a pixel at a time.
+            const TSeriesAxis *positionAxis = YIsMain() ? ResolvedHorizAxis() : ResolvedVertAxis();
+            const TSeriesAxis *valueAxis = YIsMain() ? ResolvedVertAxis() : ResolvedHorizAxis();
+            if (PointsComeInColumns(positionAxis, valueAxis, *PositionValues(), first, last)) {
+                const TChartValueList &values = *MainValues();
+                const auto device = [this](int position, int value) {
+                    return YIsMain() ? QPoint(position, value) : QPoint(value, position);
+                };
                 WalkLineColumns(
-                    line, first + 1, last, [this](int index) { return PixelX(index); }, vertical, yValues,
-                    [&](int x, int index) { lineTo(QPoint(x, vertical.ValueToPixel(yValues.Value(index)))); },
-                    [&](int x, int y) { drawn = QPoint(x, y); });
+                    line, first + 1, last, [this](int index) { return YIsMain() ? PixelX(index) : PixelY(index); },
+                    *valueAxis, values,
+                    [&](int position, int index) {
+                        lineTo(device(position, valueAxis->ValueToPixel(values.Value(index))));
+                    },
+                    [&](int position, int value) { drawn = device(position, value); });
                 line.Finish();
                 return;
             }

@@ -35,30 +35,46 @@ void PrintTo(const SpanCase &c, std::ostream *os)
 }
 
 class LineSpansTest : public testing::TestWithParam<SpanCase>
-{};
+{
+protected:
+    LineSpansTest() : chart(200, 160)
+    {
+        const SpanCase &shape = GetParam();
+        if (shape.alongY)
+            series = std::make_unique<THorizLineSeries>();
+        else
+            series = std::make_unique<TLineSeries>();
+        series->SetSeriesColor(clBlack);
+        series->LinePen()->SetWidth(shape.penWidth);
+        series->SetParentChart(&chart);
+        std::mt19937 random(5);
+        std::normal_distribution<double> noise(0, shape.noise);
+        // Past both ends of the plot, so the line also enters and leaves it.
+        for (double position = -5; position < 205; position += 1 / shape.pointsPerPixel) {
+            const double value = 80 + 40 * std::sin(position / 23) + noise(random);
+            if (shape.alongY)
+                series->AddPoint(value, position);
+            else
+                series->AddPoint(position, value);
+        }
+    }
+    ~LineSpansTest() override { series->SetParentChart(nullptr); }
+
+    // The line through every visible point and the one before them.
+    std::vector<QPoint> Path() const
+    {
+        std::vector<QPoint> path;
+        for (int i = std::max(series->VisibleFirst() - 1, 0); i <= series->VisibleLast(); ++i)
+            path.emplace_back(series->PixelX(i), series->PixelY(i));
+        return path;
+    }
+
+    PixelChart chart;
+    std::unique_ptr<TCustomSeries> series;
+};
 
 TEST_P(LineSpansTest, SpansGiveThePixelsOfEverySegment)
 {
-    const SpanCase &shape = GetParam();
-    PixelChart chart(200, 160);
-    std::unique_ptr<TCustomSeries> series;
-    if (shape.alongY)
-        series = std::make_unique<THorizLineSeries>();
-    else
-        series = std::make_unique<TLineSeries>();
-    series->SetSeriesColor(clBlack);
-    series->LinePen()->SetWidth(shape.penWidth);
-    series->SetParentChart(&chart);
-    std::mt19937 random(5);
-    std::normal_distribution<double> noise(0, shape.noise);
-    // Past both ends of the plot, so the line also enters and leaves it.
-    for (double position = -5; position < 205; position += 1 / shape.pointsPerPixel) {
-        const double value = 80 + 40 * std::sin(position / 23) + noise(random);
-        if (shape.alongY)
-            series->AddPoint(value, position);
-        else
-            series->AddPoint(position, value);
-    }
     for (const bool onPixmap : {false, true}) {
         for (const bool orderedAxes : {false, true}) {
             SCOPED_TRACE(testing::Message()
@@ -68,16 +84,26 @@ TEST_P(LineSpansTest, SpansGiveThePixelsOfEverySegment)
             chart.Clear();
             chart.DrawSeries(*series);
             const QImage reduced = chart.image;
-
-            std::vector<QPoint> path;
-            for (int i = std::max(series->VisibleFirst() - 1, 0); i <= series->VisibleLast(); ++i)
-                path.emplace_back(series->PixelX(i), series->PixelY(i));
             chart.Clear();
-            chart.DrawSegments(path, *series->LinePen());
+            chart.DrawSegments(Path(), *series->LinePen());
             EXPECT_EQ(PixelDifferences(reduced, chart.image), "");
         }
     }
-    series->SetParentChart(nullptr);
+}
+
+// On a page each chart pixel covers more than one device pixel: the line through each column's
+// (or row's) extremes must still give the device pixels of the whole line.
+TEST_P(LineSpansTest, OnAScaledPageTheLineKeepsItsShape)
+{
+    chart.logicalSize = chart.image.size();
+    chart.image = QImage((QSizeF(chart.image.size()) * 2.5).toSize(), QImage::Format_RGB32);
+    chart.UseOrderedAxes(*series, true);
+    chart.Clear();
+    chart.DrawSeries(*series);
+    const QImage reduced = chart.image;
+    chart.Clear();
+    chart.DrawPolyline(Path(), *series->LinePen());
+    EXPECT_EQ(PixelDifferences(reduced, chart.image), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
