@@ -188,7 +188,7 @@ TEST_P(ColumnLinePathTest, DrawsThePixelsOfEverySegment)
 {
     using TSpans = TColumnLineRenderer::TSpans;
     for (const TSpans spans : {TSpans::InColumns, TSpans::InRows}) {
-        // In rows, the same path with x and y swapped: its rows play the columns' part.
+        // In rows, the same path with x and y swapped: its rows stand in for the columns.
         std::vector<QPoint> path = GetParam().path;
         if (spans == TSpans::InRows)
             std::transform(path.begin(), path.end(), path.begin(), [](QPoint p) { return p.transposed(); });
