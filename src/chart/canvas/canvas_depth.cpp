@@ -104,6 +104,25 @@ void TChartCanvas3D::RectangleAtDepth(const TRect &rect, int z)
     QuadAtDepth({rect.Left, rect.Top}, {rect.Right, rect.Top}, {rect.Right, rect.Bottom}, {rect.Left, rect.Bottom}, z);
 }
 
+void TChartCanvas3D::RectanglesAtDepth(std::span<const TRect> rects, int z)
+{
+    // Qt fills all the rectangles of one call before it outlines them.
+    if (Is3D() || PenVisible()) {
+        for (const TRect &rect : rects)
+            RectangleAtDepth(rect, z);
+        return;
+    }
+    QPainter *painter = ActivePainter();
+    if (!painter)
+        return;
+    m_rects.clear();
+    for (const TRect &rect : rects) {
+        if (!rect.Normalized().IsEmpty())
+            m_rects.append(ShapeBox(rect));
+    }
+    painter->drawRects(m_rects.constData(), int(m_rects.size()));
+}
+
 void TChartCanvas3D::HorizontalDepthPlane(int left, int top, int right, int z0, int z1)
 {
     QuadBetweenDepths(left, top, right, top, z0, z1);

@@ -73,6 +73,8 @@ public:
     TColor BrushColor() const { return m_brush.Color; }
     void SetBrushColor(TColor color);
     TBrushStyle BrushStyle() const { return m_brush.Style; }
+    // Whether the brush fills with an image instead of a colour or hatch.
+    bool HasBrushPattern() const { return !m_brush.Pattern.isNull(); }
     void SetBrushStyle(TBrushStyle style);
     TColor FontColor() const { return m_fontColor; }
     void SetFontColor(TColor color);
@@ -98,6 +100,9 @@ public:
     QPainter *SurfaceHandle() const override { return m_painter; }
     // Whether the canvas is bound to a surface (a picture is being drawn, or the kept one is open).
     bool HasSurface() const { return m_painter != nullptr; }
+    // The bound painter with every line handed over so far drawn, for code that writes the
+    // surface's pixels itself next; null when unbound.
+    QPainter *DrawnSurface() { return ActivePainter(); }
     bool Monochrome() const override { return m_monochrome; }
     int TextAlignment() const override { return m_textAlignment; }
     bool Buffered() const override { return m_buffered; }
@@ -163,6 +168,8 @@ public:
     void QuadFourPoints(const std::array<QPoint, 4> &points, int z0, int z1) override;
     void PolygonAtDepth(std::span<const QPoint> points, int z) override;
     void RectangleAtDepth(const TRect &rect, int z) override;
+    // RectangleAtDepth for each rectangle, in one drawing call where they have no outline in the plane.
+    void RectanglesAtDepth(std::span<const TRect> rects, int z);
     void HorizontalDepthPlane(int left, int top, int right, int z0, int z1) override;
     void VerticalDepthPlane(int left, int top, int bottom, int z0, int z1) override;
     void PaintRotatedTextAtDepth(int x, int y, int z, const QString &text, double angle) override;
@@ -233,6 +240,8 @@ private:
     QPolygon m_polyline;
     QPolygonF m_thinPolyline;
     QList<QLine> m_segments;
+    // The rectangles of RectanglesAtDepth as Qt takes them; kept so that their storage is reused.
+    QList<QRect> m_rects;
 
     TCanvasProjection m_projection;
     bool m_suspended3D = false;

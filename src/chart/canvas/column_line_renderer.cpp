@@ -42,7 +42,10 @@ std::optional<TColumnLineRenderer::TLineKind> TColumnLineRenderer::KindFor(const
     return std::nullopt;
 }
 
-TColumnLineRenderer::TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind) : m_canvas(canvas), m_kind(kind)
+TColumnLineRenderer::TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind, TSpans spans)
+    : m_canvas(canvas)
+    , m_kind(kind)
+    , m_spans(spans)
 {
     if (kind == TLineKind::TwoPixelRound) {
         m_canvas.SetBrushColor(m_canvas.PenColor());
@@ -52,6 +55,8 @@ TColumnLineRenderer::TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind)
 
 void TColumnLineRenderer::MoveTo(int x, int y)
 {
+    if (m_spans == TSpans::InRows)
+        std::swap(x, y);
     Finish();
     StartRun(x, y);
     m_started = true;
@@ -109,10 +114,10 @@ void TColumnLineRenderer::DrawRows(int x, TRows rows)
     if (rows.Low > rows.High)
         return;
     if (m_kind == TLineKind::Thin)
-        m_canvas.DrawLine(x, rows.Low, x, rows.High + 1);
+        DrawLine(x, rows.Low, x, rows.High + 1);
     else
         // Pixel centres within one pixel of the vertical line from Low to High.
-        m_canvas.FillRectangle(TRect{x - 1, rows.Low - 1, x + 1, rows.High + 1});
+        FillRectangle(x - 1, rows.Low - 1, x + 1, rows.High + 1);
 }
 
 void TColumnLineRenderer::Connect(const TColumnRun &from, TRows fromRows, const TColumnRun &to, TRows toRows)
@@ -127,7 +132,23 @@ void TColumnLineRenderer::Connect(const TColumnRun &from, TRows fromRows, const 
     const auto holds = [low, high](TRows rows) { return rows.Low <= low && high <= rows.High; };
     if (neighbours && holds(fromRows) && holds(toRows))
         return;
-    m_canvas.DrawLine(from.X, from.Last, to.X, to.First);
+    DrawLine(from.X, from.Last, to.X, to.First);
+}
+
+void TColumnLineRenderer::DrawLine(int column0, int row0, int column1, int row1)
+{
+    if (m_spans == TSpans::InRows)
+        m_canvas.DrawLine(row0, column0, row1, column1);
+    else
+        m_canvas.DrawLine(column0, row0, column1, row1);
+}
+
+void TColumnLineRenderer::FillRectangle(int left, int top, int right, int bottom)
+{
+    if (m_spans == TSpans::InRows)
+        m_canvas.FillRectangle(TRect{top, left, bottom, right});
+    else
+        m_canvas.FillRectangle(TRect{left, top, right, bottom});
 }
 
 } // namespace kyr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 namespace kyr {
 
@@ -17,6 +18,10 @@ class TChartPen;
 // grid: thin pens, which leave out the end pixel of a line (so the last column loses its
 // last point unless an earlier step covered it), and two-pixel pens with round ends, which
 // set every pixel whose centre lies within one pixel of the line.
+//
+// Both pixel rules treat rows as they treat columns, so a line whose points go from row to row
+// (a series positioned by Y up the vertical axis) is drawn the same way with the roles of
+// columns and rows swapped: one horizontal span per pixel row.
 class TColumnLineRenderer
 {
 public:
@@ -24,18 +29,22 @@ public:
     static constexpr bool ReducesColumns = true;
 
     enum class TLineKind { Thin, TwoPixelRound };
+    // Whether a run of points in one pixel column or in one pixel row becomes one span.
+    enum class TSpans { InColumns, InRows };
 
     // The kind of line the canvas draws with `pen` (already on the canvas), or none when
     // the line must be drawn segment by segment.
     static std::optional<TLineKind> KindFor(const TChartPen &pen, TChartCanvas3D &canvas);
 
     // Fills with the canvas pen's colour; the caller restores the brush afterwards.
-    TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind);
+    TColumnLineRenderer(TChartCanvas3D &canvas, TLineKind kind, TSpans spans = TSpans::InColumns);
 
     void MoveTo(int x, int y);
     // Inline: it runs once per point.
     void LineTo(int x, int y)
     {
+        if (m_spans == TSpans::InRows)
+            std::swap(x, y);
         if (x != m_run.X) {
             NextColumn(x, y);
             return;
@@ -52,6 +61,7 @@ public:
     }
     // Points in column x from row `first` to row `last`, all within rows low..high, at
     // once: the same as a LineTo to each of them, for a column that is not the line's last.
+    // (With spans in rows: points in row x from column `first` to column `last`.)
     void AddColumnPoints(int x, int first, int last, int low, int high)
     {
         if (x != m_run.X) {
@@ -94,9 +104,13 @@ private:
     TRows CoveredRows(const TColumnRun &run, bool last) const;
     void DrawRows(int x, TRows rows);
     void Connect(const TColumnRun &from, TRows fromRows, const TColumnRun &to, TRows toRows);
+    // Canvas calls in column and row terms, turned into x and y for the orientation.
+    void DrawLine(int column0, int row0, int column1, int row1);
+    void FillRectangle(int left, int top, int right, int bottom);
 
     TChartCanvas3D &m_canvas;
     TLineKind m_kind;
+    TSpans m_spans;
     TColumnRun m_run;
     TColumnRun m_previousRun;
     TRows m_previousRows;

@@ -3,6 +3,7 @@
 #include "chart/canvas/canvas_enums.h"
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
+#include "chart/canvas/column_line_renderer.h"
 
 namespace kyr {
 
@@ -28,7 +29,13 @@ public:
         return solid && !pen.SmallDots() && !canvas.Is3D() && canvas.PenMode() == pmCopy;
     }
 
-    explicit TColumnPolyline(TChartCanvas3D &canvas) : m_canvas(canvas) {}
+    // With spans in rows, AddColumnPoints takes a pixel row and columns across it.
+    explicit TColumnPolyline(TChartCanvas3D &canvas,
+                             TColumnLineRenderer::TSpans spans = TColumnLineRenderer::TSpans::InColumns)
+        : m_canvas(canvas)
+        , m_rows(spans == TColumnLineRenderer::TSpans::InRows)
+    {
+    }
 
     void MoveTo(int x, int y) { m_canvas.PenMoveTo(x, y); }
     void LineTo(int x, int y) { m_canvas.PenLineTo(x, y); }
@@ -38,15 +45,24 @@ public:
     void AddColumnPoints(int x, int first, int last, int low, int high)
     {
         const bool endsLow = last == low;
-        m_canvas.PenLineTo(x, first);
-        m_canvas.PenLineTo(x, endsLow ? high : low);
-        m_canvas.PenLineTo(x, endsLow ? low : high);
-        m_canvas.PenLineTo(x, last);
+        LineAcross(x, first);
+        LineAcross(x, endsLow ? high : low);
+        LineAcross(x, endsLow ? low : high);
+        LineAcross(x, last);
     }
     void Finish() {}
 
 private:
+    void LineAcross(int run, int across)
+    {
+        if (m_rows)
+            m_canvas.PenLineTo(across, run);
+        else
+            m_canvas.PenLineTo(run, across);
+    }
+
     TChartCanvas3D &m_canvas;
+    bool m_rows;
 };
 
 } // namespace kyr

@@ -1,8 +1,6 @@
 #include "chart/canvas/direct_line_drawer.h"
 
-#include <QImage>
-#include <QPaintEngine>
-#include <QPainter>
+#include "chart/canvas/raster_target.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +16,10 @@ constexpr int CoordinateLimit = 1 << 24;
 class PixelTarget
 {
 public:
-    PixelTarget(QImage &image, const QRect &clip, QRgb color)
-        : m_bits(image.bits())
-        , m_stride(image.bytesPerLine())
-        , m_clip(clip)
+    PixelTarget(const TRasterTarget &raster, QRgb color)
+        : m_bits(raster.Bits)
+        , m_stride(raster.Stride)
+        , m_clip(raster.Clip)
         , m_color(color)
     {
     }
@@ -179,45 +177,17 @@ bool WithinLimits(std::span<const QPoint> points)
     });
 }
 
-// The clip rectangle in image pixels; false when the clip is not a rectangle.
-bool PlainClip(const QPainter &painter, const QImage &image, QRect &clip)
-{
-    clip = image.rect();
-    if (!painter.hasClipping())
-        return true;
-    // An empty region may also be Qt's way of reporting a clip it cannot express; leave that to Qt.
-    const QRegion region = painter.clipRegion();
-    if (region.rectCount() != 1)
-        return false;
-    clip &= region.boundingRect();
-    return true;
-}
-
 } // namespace
 
 bool DrawLinesDirect(QPainter &painter, std::span<const QPoint> points, QRgb color, int width)
 {
     if (width < 1 || width > 2 || points.size() < 2 || !WithinLimits(points))
         return false;
-    QPaintDevice *device = painter.device();
-    if (!device || device->devType() != QInternal::Image || !painter.paintEngine()
-        || painter.paintEngine()->type() != QPaintEngine::Raster)
+    const std::optional<TRasterTarget> raster = PlainRasterTarget(painter);
+    if (!raster)
         return false;
-    auto &image = *static_cast<QImage *>(device);
-    const QImage::Format format = image.format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
-        && format != QImage::Format_ARGB32_Premultiplied)
-        return false;
-    // Writing into shared pixels would detach them from the painter; scaled pixels need Qt.
-    if (!image.isDetached() || image.devicePixelRatio() != 1.0 || !painter.transform().isIdentity()
-        || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    QRect clip;
-    if (!PlainClip(painter, image, clip))
-        return false;
-
-    PixelTarget target(image, clip, color | 0xFF000000u);
-    if (clip.isEmpty())
+    PixelTarget target(*raster, color | 0xFF000000u);
+    if (raster->Clip.isEmpty())
         return true;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (width == 1)

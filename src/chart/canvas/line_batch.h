@@ -20,15 +20,19 @@ class TChartPen;
 // `walk` is called once with the chosen line; each offers MoveTo, LineTo and Finish, and a static
 // ReducesColumns that tells whether points may also be handed a column at a time
 // (AddColumnPoints). Being a template, the choice costs nothing per point.
+//
+// A line whose points go from row to row rather than from column to column gets its spans in
+// pixel rows (`spans`); AddColumnPoints then takes a pixel row and the columns across it.
 template <typename Walk>
-void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&walk)
+void DrawLineBatch(TChartCanvas3D &canvas, const TChartPen &pen, int z, Walk &&walk,
+                   TColumnLineRenderer::TSpans spans = TColumnLineRenderer::TSpans::InColumns)
 {
     if (const auto kind = TColumnLineRenderer::KindFor(pen, canvas)) {
-        TColumnLineRenderer renderer(canvas, *kind);
+        TColumnLineRenderer renderer(canvas, *kind, spans);
         walk(renderer);
         canvas.SetBrushStyle(bsClear);
     } else if (TColumnPolyline::Allows(pen, canvas)) {
-        TColumnPolyline line(canvas);
+        TColumnPolyline line(canvas, spans);
         walk(line);
     } else {
         TSegmentLine line(canvas, z);

@@ -3,8 +3,8 @@
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/line_batch.h"
-#include "chart/series/column_search.h"
-#include "chart/series/ordered_pixel_axis.h"
+#include "chart/series/column_line_walk.h"
+#include "chart/series/pixel_columns.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
@@ -12,7 +12,6 @@
 #include "chart/series/value_list.h"
 
 #include <algorithm>
-#include <cmath>
 #include <type_traits>
 
 namespace kyr {
@@ -74,71 +73,27 @@ void TFastLineSeries::WalkVisiblePoints(LineSink &sink)
     sink.Finish();
 }
 
-bool TFastLineSeries::PointsComeInColumns() const
-{
-    const auto ordered = [](const TSeriesAxis *axis) {
-        const auto *promise = dynamic_cast<const TOrderedPixelAxis *>(axis);
-        return promise && promise->PixelsFollowValueOrder();
-    };
-    if (!ordered(ResolvedHorizAxis()) || !ordered(ResolvedVertAxis()))
-        return false;
-    const TChartValueList &xValues = *XValues();
-    for (int i = VisibleFirst(); i < VisibleLast(); ++i) {
-        // Also false when either is NaN.
-        if (!(xValues.Value(i) <= xValues.Value(i + 1)))
-            return false;
-    }
-    return true;
-}
-
 template <typename ColumnSink>
 void TFastLineSeries::WalkColumns(ColumnSink &line)
 {
     const TSeriesAxis &vertical = *ResolvedVertAxis();
     const TChartValueList &yValues = *YValues();
-    const auto pixelX = [this](int index) { return PixelX(index); };
     const auto drawPoint = [&](int x, int index) {
         const int y = vertical.ValueToPixel(yValues.Value(index));
         if (TakePoint(x, y))
             line.LineTo(x, y);
     };
+    const auto pixelX = [this](int index) { return PixelX(index); };
     StartLine(line);
-    const int last = VisibleLast();
-    int columnLength = 1;
-    for (int i = VisibleFirst() + 1; i <= last;) {
-        const int x = pixelX(i);
-        const int end = ColumnEnd(i, last, x, columnLength, pixelX);
-        columnLength = end - i + 1;
-        if (end == last || !m_drawAllPoints) {
-            // The line's last column decides its end pixel point by point; without
-            // DrawAllPoints a column draws its first point at most.
-            for (int index = i; index <= (m_drawAllPoints ? end : i); ++index)
-                drawPoint(x, index);
-            i = end + 1;
-            continue;
-        }
-        double lowest = yValues.Value(i);
-        double highest = lowest;
-        bool nan = std::isnan(lowest);
-        for (int index = i + 1; index <= end; ++index) {
-            const double y = yValues.Value(index);
-            nan = nan || std::isnan(y);
-            lowest = std::min(lowest, y);
-            highest = std::max(highest, y);
-        }
-        // A value that is not a number has no place in the order of the others.
-        if (nan) {
-            for (int index = i; index <= end; ++index)
-                drawPoint(x, index);
-        } else {
-            const int a = vertical.ValueToPixel(lowest);
-            const int b = vertical.ValueToPixel(highest);
-            m_lastDrawnX = x;
-            m_lastDrawnY = vertical.ValueToPixel(yValues.Value(end));
-            line.AddColumnPoints(x, vertical.ValueToPixel(yValues.Value(i)), m_lastDrawnY, std::min(a, b),
-                                 std::max(a, b));
-        }
-        i = end + 1;
+    if (m_drawAllPoints) {
+        WalkLineColumns(line, VisibleFirst() + 1, VisibleLast(), pixelX, vertical, yValues, drawPoint,
+                        [this](int x, int y) {
+                            m_lastDrawnX = x;
+                            m_lastDrawnY = y;
+                        });
+    } else {
+        // A column draws its first point at most.
+        ForEachColumn(VisibleFirst() + 1, VisibleLast(), pixelX, [&](int x, int first, int) { drawPoint(x, first); });
     }
     line.Finish();
 }
@@ -150,7 +105,8 @@ void TFastLineSeries::DrawVisiblePoints()
     PrepareLinePen();
     DrawLineBatch(ParentChart()->Canvas(), *LinePen(), MiddleZ(), [this](auto &line) {
         if constexpr (std::remove_reference_t<decltype(line)>::ReducesColumns) {
-            if (PointsComeInColumns()) {
+            if (PointsComeInColumns(ResolvedHorizAxis(), ResolvedVertAxis(), *XValues(), VisibleFirst(),
+                                    VisibleLast())) {
                 WalkColumns(line);
                 return;
             }

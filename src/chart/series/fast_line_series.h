@@ -64,9 +64,6 @@ private:
     void StartLine(LineSink &sink);
     template <typename LineSink>
     void WalkVisiblePoints(LineSink &sink);
-    // Both axes keep the order of values and the visible X values ascend, so the points of
-    // one pixel column are neighbours.
-    bool PointsComeInColumns() const;
     // WalkVisiblePoints for points that come in columns: a column at a time.
     template <typename ColumnSink>
     void WalkColumns(ColumnSink &line);

@@ -3,11 +3,13 @@
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/line_batch.h"
+#include "chart/series/column_line_walk.h"
 #include "chart/series/segment_hit.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_pointer.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace kyr {
 
@@ -109,26 +111,44 @@ void TCustomSeries::DrawPlainLine()
 {
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     canvas.UsePenColor(*LinePen(), SeriesColor());
-    const auto walk = [this](auto &line) {
-        const int first = std::max(VisibleFirst() - 1, 0);
+    const int first = std::max(VisibleFirst() - 1, 0);
+    const int last = VisibleLast();
+    const auto walk = [&](auto &line) {
         QPoint drawn(PixelX(first), PixelY(first));
         line.MoveTo(drawn.x(), drawn.y());
-        for (int i = first + 1; i <= VisibleLast(); ++i) {
-            const QPoint point(PixelX(i), PixelY(i));
+        const auto lineTo = [&](QPoint point) {
             if (point == drawn)
-                continue;
+                return;
             line.LineTo(point.x(), point.y());
             drawn = point;
+        };
+        if constexpr (std::remove_reference_t<decltype(line)>::ReducesColumns) {
+            // Along the axis the points are positioned on, a pixel at a time.
+            const TSeriesAxis *positionAxis = YIsMain() ? ResolvedHorizAxis() : ResolvedVertAxis();
+            const TSeriesAxis *valueAxis = YIsMain() ? ResolvedVertAxis() : ResolvedHorizAxis();
+            if (PointsComeInColumns(positionAxis, valueAxis, *PositionValues(), first, last)) {
+                const TChartValueList &values = *MainValues();
+                const auto device = [this](int position, int value) {
+                    return YIsMain() ? QPoint(position, value) : QPoint(value, position);
+                };
+                WalkLineColumns(
+                    line, first + 1, last, [this](int index) { return YIsMain() ? PixelX(index) : PixelY(index); },
+                    *valueAxis, values,
+                    [&](int position, int index) {
+                        lineTo(device(position, valueAxis->ValueToPixel(values.Value(index))));
+                    },
+                    [&](int position, int value) { drawn = device(position, value); });
+                line.Finish();
+                return;
+            }
         }
+        for (int i = first + 1; i <= last; ++i)
+            lineTo(QPoint(PixelX(i), PixelY(i)));
         line.Finish();
     };
-    // Column spans pay off where the points go from column to column, not up a vertical axis.
-    if (YIsMain()) {
-        DrawLineBatch(canvas, *LinePen(), MiddleZ(), walk);
-    } else {
-        TSegmentLine line(canvas, MiddleZ());
-        walk(line);
-    }
+    // Points positioned up a vertical axis go from row to row: spans in rows pay off there.
+    const auto spans = YIsMain() ? TColumnLineRenderer::TSpans::InColumns : TColumnLineRenderer::TSpans::InRows;
+    DrawLineBatch(canvas, *LinePen(), MiddleZ(), walk, spans);
 }
 
 void TCustomSeries::DrawPoint(int index)

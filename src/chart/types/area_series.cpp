@@ -1,6 +1,7 @@
 #include "chart/types/area_series.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/pixel_columns.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/value_list.h"
@@ -66,6 +67,54 @@ void TAreaSeries::FillArea()
     if (last <= first)
         return;
     const int origin = OriginPixel();
+    const bool dense = PointsComeInColumns(ResolvedHorizAxis(), ResolvedVertAxis(), *XValues(), first, last)
+        ? GatherDenseColumns(first, last, origin) || GatherOutline(first, last, origin)
+        : GatherOutline(first, last, origin);
+
+    TChartCanvas3D &canvas = ParentChart()->Canvas();
+    canvas.SetPenStyle(psClear);
+    canvas.UseBrush(*Brush(), SeriesColor());
+    if (!dense) {
+        canvas.PolygonAtDepth(m_outline, MiddleZ());
+        return;
+    }
+    // Points in every column: the fill of a column runs from the origin to its farthest point.
+    canvas.RectanglesAtDepth(m_columns, MiddleZ());
+}
+
+bool TAreaSeries::GatherDenseColumns(int first, int last, int origin)
+{
+    m_columns.clear();
+    const TSeriesAxis &vertical = *ResolvedVertAxis();
+    const TChartValueList &yValues = *YValues();
+    bool dense = true;
+    ForEachColumn(
+        first, last, [this](int index) { return PixelX(index); },
+        [&](int x, int from, int to) {
+            dense = dense && (m_columns.empty() || std::abs(x - m_columns.back().Left) == 1);
+            if (!dense)
+                return;
+            int low = 0;
+            int high = 0;
+            if (const std::optional<TValueRange> range = ValueRange(yValues, from, to)) {
+                const int a = vertical.ValueToPixel(range->Lowest);
+                const int b = vertical.ValueToPixel(range->Highest);
+                low = std::min(a, b);
+                high = std::max(a, b);
+            } else {
+                low = high = PixelY(from);
+                for (int index = from + 1; index <= to; ++index) {
+                    low = std::min(low, PixelY(index));
+                    high = std::max(high, PixelY(index));
+                }
+            }
+            m_columns.push_back({x, std::min(origin, low), x + 1, std::max(origin, high) + 1});
+        });
+    return dense;
+}
+
+bool TAreaSeries::GatherOutline(int first, int last, int origin)
+{
     m_outline.clear();
     m_columns.clear();
     m_outline.emplace_back(PixelX(first), origin);
@@ -84,7 +133,7 @@ void TAreaSeries::FillArea()
         m_outline.push_back(lowestIndex <= highestIndex ? lowest : highest);
         m_outline.push_back(lowestIndex <= highestIndex ? highest : lowest);
         m_outline.push_back(lastInColumn);
-        m_columns.push_back({column, std::min(origin, lowest.y()), std::max(origin, highest.y()) + 1});
+        m_columns.push_back({column, std::min(origin, lowest.y()), column + 1, std::max(origin, highest.y()) + 1});
     };
     for (int i = first + 1; i <= last; ++i) {
         const QPoint point(PixelX(i), PixelY(i));
@@ -105,17 +154,7 @@ void TAreaSeries::FillArea()
     }
     closeColumn();
     m_outline.emplace_back(lastInColumn.x(), origin);
-
-    TChartCanvas3D &canvas = ParentChart()->Canvas();
-    canvas.SetPenStyle(psClear);
-    canvas.UseBrush(*Brush(), SeriesColor());
-    if (!dense) {
-        canvas.PolygonAtDepth(m_outline, MiddleZ());
-        return;
-    }
-    // Points in every column: the fill of a column runs from the origin to its farthest point.
-    for (const TColumnSpan &span : m_columns)
-        canvas.RectangleAtDepth({span.X, span.Top, span.X + 1, span.Bottom}, MiddleZ());
+    return dense;
 }
 
 void TAreaSeries::PaintLegendShape(int index, const TRect &rect)

@@ -99,22 +99,23 @@ void TArrowSeries::DrawVisiblePoints()
         return;
     const TSeriesAxis &horizontal = *ResolvedHorizAxis();
     const TSeriesAxis &vertical = *ResolvedVertAxis();
-    QPoint drawnFrom;
-    QPoint drawnTo;
-    TColor drawnColor = clNone;
-    for (int i = VisibleFirst(); i <= VisibleLast(); ++i) {
-        const TColor color = PointColor(i);
-        if (color == clNone)
-            continue;
-        const QPoint from(PixelX(i), PixelY(i));
-        const QPoint to(horizontal.ValueToPixel(m_endX->Value(i)), vertical.ValueToPixel(m_endY->Value(i)));
-        if (color == drawnColor && from == drawnFrom && to == drawnTo)
-            continue;
-        DrawArrow(from, to, color);
-        drawnFrom = from;
-        drawnTo = to;
-        drawnColor = color;
-    }
+    // The head reaches sideways from the shaft by half its width, and the pen past the head.
+    const int reach = std::max(m_arrowWidth, m_arrowHeight) + Pen()->Width() + 2;
+    m_arrows.Draw(
+        ParentChart()->Canvas(), VisibleFirst(), VisibleLast(),
+        [&](int index) -> std::optional<TFigurePlace> {
+            const TColor color = PointColor(index);
+            if (color == clNone)
+                return std::nullopt;
+            const QPoint from(PixelX(index), PixelY(index));
+            const QPoint to(horizontal.ValueToPixel(m_endX->Value(index)), vertical.ValueToPixel(m_endY->Value(index)));
+            return TFigurePlace{from, to - from, color};
+        },
+        [reach](QPoint head) {
+            const QRect shaft = QRect(QPoint(0, 0), QPoint(head.x(), head.y())).normalized();
+            return shaft.adjusted(-reach, -reach, reach, reach);
+        },
+        [this](const TFigurePlace &arrow) { DrawArrow(arrow.Anchor, arrow.Anchor + arrow.Shape, arrow.Color); });
 }
 
 void TArrowSeries::PaintLegendShape(int index, const TRect &rect)

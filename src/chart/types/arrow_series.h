@@ -2,13 +2,15 @@
 
 #include "chart/canvas/chart_brush.h"
 #include "chart/canvas/chart_pen.h"
+#include "chart/canvas/figure_batch.h"
 #include "chart/series/chart_series.h"
 
 namespace kyr {
 
 // An arrow per point, from the point (X, Y) to its end ("EndX", "EndY") with a filled head
-// ArrowWidth pixels wide and ArrowHeight long. An arrow on the same pixels as the one before in
-// one colour is drawn once.
+// ArrowWidth pixels wide and ArrowHeight long. An arrow drawn again later on the same pixels in
+// one colour is drawn that last time only, and on the screen each arrow shape in each colour is
+// drawn once and copied (TFigureBatch).
 class TArrowSeries : public TChartSeries
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ private:
 
     TChartValueList *m_endX;
     TChartValueList *m_endY;
+    TFigureBatch m_arrows;
     int m_arrowWidth = 8;
     int m_arrowHeight = 8;
 };

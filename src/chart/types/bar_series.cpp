@@ -2,6 +2,7 @@
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/series/chart_series_list.h"
+#include "chart/series/pixel_columns.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
@@ -177,22 +178,46 @@ void TCustomBarSeries::DrawVisiblePoints()
         canvas.RectangleAtDepth(
             YIsMain() ? TRect{bar.Start, bar.Low, end, bar.High} : TRect{bar.Low, bar.Start, bar.High, end}, z);
     };
-    for (int i = VisibleFirst(); i <= VisibleLast(); ++i) {
-        const TColor color = PointColor(i);
-        if (color == clNone)
-            continue;
-        const int start = PositionPixel(i) + place.Offset;
-        const int value = ValuePixel(i);
-        const int low = std::min(value, origin);
-        const int high = std::max(value, origin) + 1;
+    // The bar across `low`..`high` (exclusive) joins the pending one where they share pixels.
+    const auto addBar = [&](int start, int low, int high, TColor color) {
         if (pending && pending->Start == start && pending->Color == color) {
             pending->Low = std::min(pending->Low, low);
             pending->High = std::max(pending->High, high);
-            continue;
+            return;
         }
         if (pending)
             draw(*pending);
         pending = TPendingBar{start, low, high, color};
+    };
+    const auto addPoint = [&](int index) {
+        const TColor color = PointColor(index);
+        if (color == clNone)
+            return;
+        const int value = ValuePixel(index);
+        addBar(PositionPixel(index) + place.Offset, std::min(value, origin), std::max(value, origin) + 1, color);
+    };
+    const TSeriesAxis *positionAxis = YIsMain() ? ResolvedHorizAxis() : ResolvedVertAxis();
+    const TSeriesAxis *valueAxis = YIsMain() ? ResolvedVertAxis() : ResolvedHorizAxis();
+    const bool oneColour = !HasPointColors() && !ColorEachPoint() && SeriesColor() != clNone;
+    if (oneColour && PointsComeInColumns(positionAxis, valueAxis, *PositionValues(), VisibleFirst(), VisibleLast())) {
+        // The points of one pixel column join into one bar, from the origin to the farthest of
+        // them: only the pixels of its extreme values matter.
+        ForEachColumn(
+            VisibleFirst(), VisibleLast(), [this](int index) { return PositionPixel(index); },
+            [&](int pixel, int first, int last) {
+                const std::optional<TValueRange> range = ValueRange(*MainValues(), first, last);
+                if (!range) {
+                    for (int index = first; index <= last; ++index)
+                        addPoint(index);
+                    return;
+                }
+                const int a = valueAxis->ValueToPixel(range->Lowest);
+                const int b = valueAxis->ValueToPixel(range->Highest);
+                addBar(pixel + place.Offset, std::min({a, b, origin}), std::max({a, b, origin}) + 1, SeriesColor());
+            });
+    } else {
+        for (int i = VisibleFirst(); i <= VisibleLast(); ++i)
+            addPoint(i);
     }
     if (pending)
         draw(*pending);

@@ -71,21 +71,28 @@ void TGanttSeries::DrawVisiblePoints()
         return;
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     canvas.UsePen(*Pen());
-    TRect drawn{};
-    TColor drawnColor = clNone;
-    for (int i = VisibleFirst(); i <= VisibleLast(); ++i) {
-        const TColor color = PointColor(i);
-        if (color == clNone)
-            continue;
-        const TRect rect = TaskRect(i);
-        if (color == drawnColor && rect == drawn)
-            continue;
-        if (color != drawnColor)
-            canvas.UseBrush(*Brush(), color);
-        canvas.RectangleAtDepth(rect, MiddleZ());
-        drawn = rect;
-        drawnColor = color;
-    }
+    const int z = MiddleZ();
+    // A wide outline reaches out of the bar by half its width.
+    const int reach = Pen()->Width() + 2;
+    TColor brushColor = clNone;
+    m_bars.Draw(
+        canvas, VisibleFirst(), VisibleLast(),
+        [this](int index) -> std::optional<TFigurePlace> {
+            const TColor color = PointColor(index);
+            if (color == clNone)
+                return std::nullopt;
+            const TRect rect = TaskRect(index);
+            return TFigurePlace{QPoint(rect.Left, rect.Top), QPoint(rect.Width(), rect.Height()), color};
+        },
+        [reach](QPoint size) { return QRect(-reach, -reach, size.x() + 2 * reach, size.y() + 2 * reach); },
+        [&](const TFigurePlace &bar) {
+            if (bar.Color != brushColor) {
+                canvas.UseBrush(*Brush(), bar.Color);
+                brushColor = bar.Color;
+            }
+            const QPoint end = bar.Anchor + bar.Shape;
+            canvas.RectangleAtDepth(TRect{bar.Anchor.x(), bar.Anchor.y(), end.x(), end.y()}, z);
+        });
 }
 
 QPoint TGanttSeries::MarkAnchor(int index) const

@@ -2,12 +2,15 @@
 
 #include "chart/canvas/chart_brush.h"
 #include "chart/canvas/chart_pen.h"
+#include "chart/canvas/figure_batch.h"
 #include "chart/series/chart_series.h"
 
 namespace kyr {
 
 // Tasks: a bar BarHeight pixels high at each point's Y, from its start (the X value) to its end
-// (the "End" list). Bars on the same pixels as the one before in one colour are drawn once.
+// (the "End" list). A bar drawn again later on the same pixels in one colour is drawn that last
+// time only, and on the screen each size of bar in each colour is drawn once and copied
+// (TFigureBatch).
 class TGanttSeries : public TChartSeries
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ private:
     TRect TaskRect(int index) const;
 
     TChartValueList *m_endValues;
+    TFigureBatch m_bars;
     int m_barHeight = 10;
 };
 

@@ -1,6 +1,7 @@
 #include "chart/types/point_series.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
+#include "chart/canvas/chart_pen.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
 #include "chart/series/series_pointer.h"
@@ -34,22 +35,22 @@ void TPointSeries::DrawVisiblePoints()
     if (VisibleFirst() < 0 || !Pointer()->Visible())
         return;
     TChartCanvas3D &canvas = ParentChart()->Canvas();
-    const TRect plot = ParentChart()->PlotArea();
-    m_drawn.assign(std::size_t(std::max(0, plot.Width() * plot.Height())), clNone);
-    for (int i = VisibleFirst(); i <= VisibleLast(); ++i) {
-        const TColor color = PointColor(i);
-        if (color == clNone)
-            continue;
-        const int x = PixelX(i);
-        const int y = PixelY(i);
-        if (plot.Contains(QPoint(x, y))) {
-            TColor &drawn = m_drawn[std::size_t((y - plot.Top) * plot.Width() + (x - plot.Left))];
-            if (drawn == color)
-                continue;
-            drawn = color;
-        }
-        Pointer()->Draw(canvas, x, y, color, MiddleZ());
-    }
+    const TSeriesPointer &pointer = *Pointer();
+    const int z = MiddleZ();
+    // A marker's outline and a cross's lines reach past its size by the pen's width at most.
+    const int reach = std::max(pointer.HorizSize(), pointer.VertSize()) + pointer.Pen()->Width() + 2;
+    m_markers.Draw(
+        canvas, VisibleFirst(), VisibleLast(),
+        [this](int index) -> std::optional<TFigurePlace> {
+            const TColor color = PointColor(index);
+            if (color == clNone)
+                return std::nullopt;
+            return TFigurePlace{QPoint(PixelX(index), PixelY(index)), QPoint(), color};
+        },
+        [reach](QPoint) { return QRect(-reach, -reach, 2 * reach + 1, 2 * reach + 1); },
+        [&](const TFigurePlace &marker) {
+            pointer.Draw(canvas, marker.Anchor.x(), marker.Anchor.y(), marker.Color, z);
+        });
 }
 
 THorizLineSeries::THorizLineSeries(QObject *parent) : TLineSeries(parent)

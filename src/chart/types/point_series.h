@@ -1,13 +1,13 @@
 #pragma once
 
+#include "chart/canvas/figure_batch.h"
 #include "chart/series/line_series.h"
-
-#include <vector>
 
 namespace kyr {
 
-// A marker at every point and no line. A marker whose centre pixel already holds one of the
-// same colour in this picture is not drawn again, so a day of points costs a marker per pixel.
+// A marker at every point and no line. On the screen a marker is copied from one drawn once per
+// colour, and a marker that comes again on the same centre pixel later is drawn that last time
+// only (TFigureBatch), so a day of points costs a copied marker per pixel it is centred on.
 class TPointSeries : public TCustomSeries
 {
     Q_OBJECT
@@ -20,8 +20,7 @@ public:
     void DrawVisiblePoints() override;
 
 private:
-    // Per pixel of the plot, the colour of the marker centred there in this picture (clNone: none).
-    std::vector<TColor> m_drawn;
+    TFigureBatch m_markers;
 };
 
 // The line series drawn against swapped axes: positioned by Y up the vertical axis, its values

@@ -4,6 +4,7 @@
 #include "chart/canvas/view_3d_options.h"
 
 #include <numbers>
+#include <vector>
 
 namespace kyr::test {
 namespace {
@@ -93,6 +94,45 @@ TEST_F(PrimitivesTest, BoxesInThreeDShowDarkerSideFacesBehindTheFront)
     EXPECT_EQ(canvas.BrushColor(), RGBColor(200, 200, 200)) << "the brush gets its colour back";
     EXPECT_EQ(Pixel(25, 15), RGBColor(168, 168, 168));
     EXPECT_EQ(Pixel(20, 30), RGBColor(200, 200, 200));
+}
+
+} // namespace
+} // namespace kyr::test
+
+namespace kyr::test {
+namespace {
+
+// Rectangles handed over at once set the pixels of each drawn on its own: with and without an
+// outline, filled or hatched, overlapping, one pixel wide or empty.
+TEST(RectanglesAtDepth, SetThePixelsOfEachRectangleDrawnOnItsOwn)
+{
+    const std::vector<TRect> rects{{2, 3, 3, 30},    {3, 10, 4, 12},   {5, 5, 20, 9},   {8, 2, 12, 40},
+                                   {30, 30, 30, 35}, {40, 20, 33, 10}, {50, 40, 51, 41}};
+    for (const TPenStyle pen : {psSolid, psClear}) {
+        for (const TBrushStyle brush : {bsSolid, bsFDiagonal}) {
+            SCOPED_TRACE(EnumKey(pen) + " " + EnumKey(brush));
+            const auto draw = [&](auto drawRects) {
+                QImage image(64, 48, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                TChartCanvas3D canvas;
+                canvas.SetSurface(&painter);
+                canvas.SetPenStyle(pen);
+                canvas.SetBrushStyle(brush);
+                canvas.SetBrushColor(clRed);
+                drawRects(canvas);
+                canvas.SetSurface(nullptr);
+                return image;
+            };
+            const QImage together = draw([&](TChartCanvas3D &canvas) { canvas.RectanglesAtDepth(rects, 0); });
+            const QImage apart = draw([&](TChartCanvas3D &canvas) {
+                for (const TRect &rect : rects)
+                    canvas.RectangleAtDepth(rect, 0);
+            });
+            EXPECT_EQ(together, apart);
+            EXPECT_NE(together, draw([](TChartCanvas3D &) {}));
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
@@ -185,29 +186,35 @@ class ColumnLinePathTest : public testing::TestWithParam<PathCase>
 
 TEST_P(ColumnLinePathTest, DrawsThePixelsOfEverySegment)
 {
-    const std::vector<QPoint> &path = GetParam().path;
-    for (const int width : {1, 2}) {
-        SCOPED_TRACE(width);
-        TChartPen pen;
-        pen.SetWidth(width);
-        for (const bool onPixmap : {false, true}) {
-            PixelChart chart(60, 40);
-            chart.onPixmap = onPixmap;
-            chart.DrawSegments(path, pen);
-            const QImage expected = chart.image;
+    using TSpans = TColumnLineRenderer::TSpans;
+    for (const TSpans spans : {TSpans::InColumns, TSpans::InRows}) {
+        // In rows, the same path with x and y swapped: its rows stand in for the columns.
+        std::vector<QPoint> path = GetParam().path;
+        if (spans == TSpans::InRows)
+            std::transform(path.begin(), path.end(), path.begin(), [](QPoint p) { return p.transposed(); });
+        for (const int width : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << (spans == TSpans::InRows ? " in rows" : ""));
+            TChartPen pen;
+            pen.SetWidth(width);
+            for (const bool onPixmap : {false, true}) {
+                PixelChart chart(60, 60);
+                chart.onPixmap = onPixmap;
+                chart.DrawSegments(path, pen);
+                const QImage expected = chart.image;
 
-            chart.Clear();
-            chart.Paint([&] {
-                chart.canvas.UsePen(pen);
-                const auto kind = TColumnLineRenderer::KindFor(pen, chart.canvas);
-                ASSERT_TRUE(kind.has_value());
-                TColumnLineRenderer renderer(chart.canvas, *kind);
-                renderer.MoveTo(path.front().x(), path.front().y());
-                for (const QPoint &p : std::span(path).subspan(1))
-                    renderer.LineTo(p.x(), p.y());
-                renderer.Finish();
-            });
-            EXPECT_EQ(PixelDifferences(chart.image, expected), "") << (onPixmap ? "on a pixmap" : "on an image");
+                chart.Clear();
+                chart.Paint([&] {
+                    chart.canvas.UsePen(pen);
+                    const auto kind = TColumnLineRenderer::KindFor(pen, chart.canvas);
+                    ASSERT_TRUE(kind.has_value());
+                    TColumnLineRenderer renderer(chart.canvas, *kind, spans);
+                    renderer.MoveTo(path.front().x(), path.front().y());
+                    for (const QPoint &p : std::span(path).subspan(1))
+                        renderer.LineTo(p.x(), p.y());
+                    renderer.Finish();
+                });
+                EXPECT_EQ(PixelDifferences(chart.image, expected), "") << (onPixmap ? "on a pixmap" : "on an image");
+            }
         }
     }
 }

@@ -1,0 +1,59 @@
+#include "chart/canvas/figure_stamp.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kyr {
+
+bool TFigureStamp::DrawsOpaque(const TChartCanvas3D &canvas)
+{
+    // A hatch or an image brush is laid out from the surface's origin, not the figure's.
+    const bool plainBrush = canvas.BrushStyle() == bsSolid || canvas.BrushStyle() == bsClear;
+    return canvas.PenMode() == pmCopy && plainBrush && !canvas.HasBrushPattern();
+}
+
+bool TFigureStamp::TakePixels(QPoint corner)
+{
+    const int width = m_scratch.width();
+    const int height = m_scratch.height();
+    for (int y = 0; y < height; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(m_scratch.constScanLine(y));
+        for (int x = 0; x < width;) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha == 0) {
+                ++x;
+                continue;
+            }
+            // A blended pixel depends on what is under it; a pixel on the edge may belong to a
+            // figure larger than the box.
+            if (alpha != 255 || x == 0 || y == 0 || x == width - 1 || y == height - 1)
+                return false;
+            const int start = x;
+            while (x < width && qAlpha(row[x]) == 255)
+                ++x;
+            m_runs.push_back({corner.x() + start, corner.y() + y, x - start, int(m_pixels.size())});
+            m_pixels.insert(m_pixels.end(), row + start, row + x);
+        }
+    }
+    return true;
+}
+
+void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
+{
+    const QRect &clip = target.Clip;
+    for (const TRun &run : m_runs) {
+        const int y = anchor.y() + run.Dy;
+        if (y < clip.top() || y > clip.bottom())
+            continue;
+        const int left = anchor.x() + run.Dx;
+        const int from = std::max(left, clip.left());
+        const int to = std::min(left + run.Length - 1, clip.right());
+        if (from > to)
+            continue;
+        auto *row = reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride);
+        std::memcpy(row + from, m_pixels.data() + run.Offset + (from - left),
+                    std::size_t(to - from + 1) * sizeof(QRgb));
+    }
+}
+
+} // namespace kyr
