@@ -35,7 +35,7 @@ struct TFigurePlace
 // record. A figure that comes again at the same place later in the order is drawn that last time
 // only: it sets the pixels the earlier one set to the same opaque values, over whatever was drawn
 // in between, so leaving out the earlier one changes no pixel. Going through the points backwards,
-// a hash of the places seen (TPlacementSet) finds those. A kind that cannot be recorded (it blends,
+// the set of places seen (TPlacementSet) finds those. A kind that cannot be recorded (it blends,
 // or it is too large) is drawn through the canvas at each of its places.
 //
 // Elsewhere (pages, pictures, scaled previews, 3D) every figure is drawn through the canvas, except
@@ -92,7 +92,7 @@ void TFigureBatch::Draw(TChartCanvas3D &canvas, int first, int last, Place &&pla
     }
     m_kindCount = 0;
     m_lastKind = -1;
-    m_seen.Reset(last - first + 1);
+    m_seen.Reset(raster->Clip, last - first + 1);
     m_kept.clear();
     for (int i = last; i >= first; --i) {
         const std::optional<TFigurePlace> figure = place(i);
