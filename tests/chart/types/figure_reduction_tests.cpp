@@ -69,6 +69,15 @@ void AddArrows(TChartSeries &series)
         [&](int i, double x, double y) { static_cast<TArrowSeries &>(series).AddArrow(x, y, x + 0.7, y - 8 - i % 2); });
 }
 
+// Every seventh arrow reaching far below the picture, too large a figure to record: those go
+// through Qt between the copies of the others.
+void AddArrowsSomeTooLong(TChartSeries &series)
+{
+    AddNoisyDay([&](int i, double x, double y) {
+        static_cast<TArrowSeries &>(series).AddArrow(x, y, x + 0.7, i % 7 == 0 ? y + 3000 : y - 8);
+    });
+}
+
 // Every fifth point in a colour of its own: kinds of figure interleave.
 void ColourEveryFifth(TChartSeries &series)
 {
@@ -103,6 +112,7 @@ const std::vector<ReductionCase> &ReductionCases()
              AddArrows(s);
              ColourEveryFifth(s);
          }},
+        {"arrowsSomeTooLongToRecord", "Arrow", AddArrowsSomeTooLong},
     };
     return cases;
 }
