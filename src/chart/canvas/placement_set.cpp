@@ -15,12 +15,12 @@ constexpr std::uint64_t Scatter = 0x9E3779B97F4A7C15u;
 void TPlacementSet::Reset(const QRect &area, int count)
 {
     for (const std::uint32_t at : m_taken)
-        m_firstKinds[at] = 0;
+        m_tableKinds[at] = 0;
     m_taken.clear();
     m_area = qint64(area.width()) * area.height() <= MaxTablePixels ? area : QRect();
     const std::size_t pixels = m_area.isEmpty() ? 0 : std::size_t(m_area.width()) * std::size_t(m_area.height());
-    if (m_firstKinds.size() < pixels)
-        m_firstKinds.resize(pixels);
+    if (m_tableKinds.size() < pixels)
+        m_tableKinds.resize(pixels);
     m_hashCount = count;
     m_hashStale = true;
 }
@@ -30,16 +30,16 @@ bool TPlacementSet::Insert(QPoint pixel, int kind)
     // Unsigned, a pixel left of or above the area is as far off as one beyond it.
     const auto column = unsigned(pixel.x() - m_area.left());
     const auto row = unsigned(pixel.y() - m_area.top());
-    if (column < unsigned(m_area.width()) && row < unsigned(m_area.height())) {
+    if (kind < TableKinds && column < unsigned(m_area.width()) && row < unsigned(m_area.height())) {
         const auto at = std::uint32_t(row * unsigned(m_area.width()) + column);
-        std::uint16_t &first = m_firstKinds[at];
-        if (first == 0) {
-            first = std::uint16_t(kind + 1);
-            m_taken.push_back(at);
-            return true;
-        }
-        if (first == kind + 1)
+        std::uint16_t &seen = m_tableKinds[at];
+        const auto bit = std::uint16_t(1u << kind);
+        if (seen & bit)
             return false;
+        if (seen == 0)
+            m_taken.push_back(at);
+        seen |= bit;
+        return true;
     }
     return InsertHashed(pixel, kind);
 }
