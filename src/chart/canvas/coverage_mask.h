@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>

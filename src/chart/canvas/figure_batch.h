@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
