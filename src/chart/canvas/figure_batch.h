@@ -2,6 +2,7 @@
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/color.h"
+#include "chart/canvas/coverage_mask.h"
 #include "chart/canvas/figure_stamp.h"
 #include "chart/canvas/placement_set.h"
 #include "chart/canvas/raster_target.h"
@@ -9,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -35,8 +37,11 @@ struct TFigurePlace
 // record. A figure that comes again at the same place later in the order is drawn that last time
 // only: it sets the pixels the earlier one set to the same opaque values, over whatever was drawn
 // in between, so leaving out the earlier one changes no pixel. Going through the points backwards,
-// a hash of the places seen (TPlacementSet) finds those. A kind that cannot be recorded (it blends,
-// or it is too large) is drawn through the canvas at each of its places.
+// the set of places seen (TPlacementSet) finds those. A solid rectangle (a square marker, a
+// task's bar) whose rows later rectangles of its kind in its column all cover is left out too:
+// each kind keeps the rows covered so far in each column (TCoverageMask, columns as its rows). A
+// kind that cannot be recorded (it blends, or it is too large) is drawn through the canvas at each
+// of its places.
 //
 // Elsewhere (pages, pictures, scaled previews, 3D) every figure is drawn through the canvas, except
 // one equal to the figure just drawn.
@@ -58,6 +63,9 @@ private:
         TColor Color = clNone;
         bool Stamped = false;
         TFigureStamp Stamp;
+        // A rectangle's rows, and those later rectangles of the kind cover in each column.
+        std::optional<TFigureStamp::TRows> Rows;
+        TCoverageMask CoveredRows;
     };
     struct TKept
     {
@@ -68,7 +76,10 @@ private:
     static constexpr int MaxKinds = 256;
 
     template <typename Box, typename DrawFigure>
-    const TKind *KindOf(TChartCanvas3D &canvas, const TFigurePlace &place, Box &box, DrawFigure &draw);
+    TKind *KindOf(TChartCanvas3D &canvas, const QRect &clip, const TFigurePlace &place, Box &box, DrawFigure &draw);
+    // Whether later rectangles of the kind in the anchor's column cover all the rows of this one
+    // within the clip; if not, its rows are covered from now on.
+    static bool HiddenRectangle(TKind &kind, const QRect &clip, QPoint anchor);
     template <typename Place, typename DrawFigure>
     static void DrawEach(int first, int last, Place &place, DrawFigure &draw);
 
@@ -92,15 +103,17 @@ void TFigureBatch::Draw(TChartCanvas3D &canvas, int first, int last, Place &&pla
     }
     m_kindCount = 0;
     m_lastKind = -1;
-    m_seen.Reset(last - first + 1);
+    m_seen.Reset(raster->Clip, last - first + 1);
     m_kept.clear();
     for (int i = last; i >= first; --i) {
         const std::optional<TFigurePlace> figure = place(i);
         if (!figure)
             continue;
-        const TKind *kind = KindOf(canvas, *figure, box, draw);
+        TKind *kind = KindOf(canvas, raster->Clip, *figure, box, draw);
         const int kindIndex = kind ? int(kind - m_kinds.data()) : -1;
         if (kind && kind->Stamped && !m_seen.Insert(figure->Anchor, kindIndex))
+            continue;
+        if (kind && kind->Rows && HiddenRectangle(*kind, raster->Clip, figure->Anchor))
             continue;
         m_kept.push_back({*figure, kindIndex});
     }
@@ -116,8 +129,8 @@ void TFigureBatch::Draw(TChartCanvas3D &canvas, int first, int last, Place &&pla
 }
 
 template <typename Box, typename DrawFigure>
-const TFigureBatch::TKind *TFigureBatch::KindOf(TChartCanvas3D &canvas, const TFigurePlace &place, Box &box,
-                                                DrawFigure &draw)
+TFigureBatch::TKind *TFigureBatch::KindOf(TChartCanvas3D &canvas, const QRect &clip, const TFigurePlace &place,
+                                          Box &box, DrawFigure &draw)
 {
     const auto matches = [&place](const TKind &kind) { return kind.Shape == place.Shape && kind.Color == place.Color; };
     if (m_lastKind >= 0 && matches(m_kinds[std::size_t(m_lastKind)]))
@@ -139,7 +152,24 @@ const TFigureBatch::TKind *TFigureBatch::KindOf(TChartCanvas3D &canvas, const TF
     kind.Stamped = kind.Stamp.Record(canvas, box(place.Shape), [&](QPoint origin) {
         draw(TFigurePlace{origin, place.Shape, place.Color});
     });
+    kind.Rows = kind.Stamped ? kind.Stamp.RectangleRows() : std::nullopt;
+    if (kind.Rows)
+        kind.CoveredRows.Reset(QRect(clip.top(), clip.left(), clip.height(), clip.width()));
     return &kind;
+}
+
+inline bool TFigureBatch::HiddenRectangle(TKind &kind, const QRect &clip, QPoint anchor)
+{
+    // A rectangle anchored off the clip's columns may still reach into them.
+    if (anchor.x() < clip.left() || anchor.x() > clip.right())
+        return false;
+    const int top = std::max(anchor.y() + kind.Rows->Top, clip.top());
+    const int bottom = std::min(anchor.y() + kind.Rows->Bottom, clip.bottom());
+    if (top > bottom)
+        return true;
+    bool open = false;
+    kind.CoveredRows.Cover(anchor.x(), top, bottom, [&open](int, int) { open = true; });
+    return !open;
 }
 
 template <typename Place, typename DrawFigure>

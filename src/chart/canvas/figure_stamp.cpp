@@ -38,6 +38,19 @@ bool TFigureStamp::TakePixels(QPoint corner)
     return true;
 }
 
+std::optional<TFigureStamp::TRows> TFigureStamp::RectangleRows() const
+{
+    if (m_runs.empty())
+        return std::nullopt;
+    const TRun &top = m_runs.front();
+    for (std::size_t i = 1; i < m_runs.size(); ++i) {
+        const TRun &run = m_runs[i];
+        if (run.Dx != top.Dx || run.Length != top.Length || run.Dy != top.Dy + int(i))
+            return std::nullopt;
+    }
+    return TRows{top.Dy, m_runs.back().Dy};
+}
+
 void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
 {
     const QRect &clip = target.Clip;

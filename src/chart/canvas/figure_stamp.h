@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRgb>
 
+#include <optional>
 #include <vector>
 
 namespace kyr {
@@ -30,6 +31,15 @@ public:
 
     // The recorded pixels with the figure's anchor at `anchor`, within the target's clip.
     void CopyTo(const TRasterTarget &target, QPoint anchor) const;
+
+    // Rows Top..Bottom from the anchor.
+    struct TRows
+    {
+        int Top;
+        int Bottom;
+    };
+    // The figure's rows when it is a solid rectangle, each row the same run of pixels.
+    std::optional<TRows> RectangleRows() const;
 
 private:
     // Larger figures (long arrows) are drawn through the canvas: a record would cost more than it saves.

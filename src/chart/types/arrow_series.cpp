@@ -1,6 +1,7 @@
 #include "chart/types/arrow_series.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/column_pixels.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
@@ -101,14 +102,16 @@ void TArrowSeries::DrawVisiblePoints()
     const TSeriesAxis &vertical = *ResolvedVertAxis();
     // The head reaches sideways from the shaft by half its width, and the pen past the head.
     const int reach = std::max(m_arrowWidth, m_arrowHeight) + Pen()->Width() + 2;
+    TColumnPixels starts(horizontal, &vertical, *XValues(), VisibleFirst(), VisibleLast());
+    TColumnPixels ends(horizontal, &vertical, *m_endX, VisibleFirst(), VisibleLast());
     m_arrows.Draw(
         ParentChart()->Canvas(), VisibleFirst(), VisibleLast(),
         [&](int index) -> std::optional<TFigurePlace> {
             const TColor color = PointColor(index);
             if (color == clNone)
                 return std::nullopt;
-            const QPoint from(PixelX(index), PixelY(index));
-            const QPoint to(horizontal.ValueToPixel(m_endX->Value(index)), vertical.ValueToPixel(m_endY->Value(index)));
+            const QPoint from(starts.PixelAt(index), PixelY(index));
+            const QPoint to(ends.PixelAt(index), vertical.ValueToPixel(m_endY->Value(index)));
             return TFigurePlace{from, to - from, color};
         },
         [reach](QPoint head) {

@@ -1,6 +1,7 @@
 #include "chart/types/gantt_series.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/column_pixels.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
@@ -59,8 +60,11 @@ double TGanttSeries::LowestX() const
 
 TRect TGanttSeries::TaskRect(int index) const
 {
-    const int start = PixelX(index);
-    const int end = ResolvedHorizAxis()->ValueToPixel(m_endValues->Value(index));
+    return TaskRect(index, PixelX(index), ResolvedHorizAxis()->ValueToPixel(m_endValues->Value(index)));
+}
+
+TRect TGanttSeries::TaskRect(int index, int start, int end) const
+{
     const int top = PixelY(index) - m_barHeight / 2;
     return {std::min(start, end), top, std::max(start, end) + 1, top + m_barHeight};
 }
@@ -75,13 +79,16 @@ void TGanttSeries::DrawVisiblePoints()
     // A wide outline reaches out of the bar by half its width.
     const int reach = Pen()->Width() + 2;
     TColor brushColor = clNone;
+    const TSeriesAxis &horizontal = *ResolvedHorizAxis();
+    TColumnPixels starts(horizontal, ResolvedVertAxis(), *XValues(), VisibleFirst(), VisibleLast());
+    TColumnPixels ends(horizontal, ResolvedVertAxis(), *m_endValues, VisibleFirst(), VisibleLast());
     m_bars.Draw(
         canvas, VisibleFirst(), VisibleLast(),
-        [this](int index) -> std::optional<TFigurePlace> {
+        [&](int index) -> std::optional<TFigurePlace> {
             const TColor color = PointColor(index);
             if (color == clNone)
                 return std::nullopt;
-            const TRect rect = TaskRect(index);
+            const TRect rect = TaskRect(index, starts.PixelAt(index), ends.PixelAt(index));
             return TFigurePlace{QPoint(rect.Left, rect.Top), QPoint(rect.Width(), rect.Height()), color};
         },
         [reach](QPoint size) { return QRect(-reach, -reach, size.x() + 2 * reach, size.y() + 2 * reach); },

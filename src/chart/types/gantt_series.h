@@ -45,6 +45,8 @@ protected:
 
 private:
     TRect TaskRect(int index) const;
+    // The task's bar between the pixels of its start and its end.
+    TRect TaskRect(int index, int start, int end) const;
 
     TChartValueList *m_endValues;
     TFigureBatch m_bars;

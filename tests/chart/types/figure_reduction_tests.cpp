@@ -69,6 +69,15 @@ void AddArrows(TChartSeries &series)
         [&](int i, double x, double y) { static_cast<TArrowSeries &>(series).AddArrow(x, y, x + 0.7, y - 8 - i % 2); });
 }
 
+// Every seventh arrow reaching far below the picture, too large a figure to record: those go
+// through Qt between the copies of the others.
+void AddArrowsSomeTooLong(TChartSeries &series)
+{
+    AddNoisyDay([&](int i, double x, double y) {
+        static_cast<TArrowSeries &>(series).AddArrow(x, y, x + 0.7, i % 7 == 0 ? y + 3000 : y - 8);
+    });
+}
+
 // Every fifth point in a colour of its own: kinds of figure interleave.
 void ColourEveryFifth(TChartSeries &series)
 {
@@ -103,6 +112,7 @@ const std::vector<ReductionCase> &ReductionCases()
              AddArrows(s);
              ColourEveryFifth(s);
          }},
+        {"arrowsSomeTooLongToRecord", "Arrow", AddArrowsSomeTooLong},
     };
     return cases;
 }
@@ -110,8 +120,10 @@ const std::vector<ReductionCase> &ReductionCases()
 class FigureReductionTest : public testing::TestWithParam<ReductionCase>
 {
 protected:
-    // The series drawn on the chart's image, or on a pixmap and copied to the image.
-    QImage Draw(bool onPixmap, const std::optional<TRect> &clip = std::nullopt)
+    // The series drawn on the chart's image, or on a pixmap and copied to the image, against
+    // axes that promise to keep the order of values (the series then converts a pixel column's
+    // positions once) or against plain ones.
+    QImage Draw(bool onPixmap, const std::optional<TRect> &clip = std::nullopt, bool orderedAxes = false)
     {
         PixelChart chart(240, 140);
         chart.onPixmap = onPixmap;
@@ -121,6 +133,7 @@ protected:
         series->SetColorEachPoint(false);
         series->SetSeriesColor(clRed);
         series->SetParentChart(&chart);
+        chart.UseOrderedAxes(*series, orderedAxes);
         GetParam().prepare(*series);
         chart.DrawSeries(*series);
         series->SetParentChart(nullptr);
@@ -134,6 +147,13 @@ TEST_P(FigureReductionTest, SetsThePixelsOfEveryFigureDrawnThroughQt)
     EXPECT_EQ(PixelDifferences(reduced, Draw(true)), "");
     // The day did draw, in more than one place.
     EXPECT_NE(reduced.pixel(20, 60), reduced.pixel(230, 130));
+}
+
+TEST_P(FigureReductionTest, PutsFiguresInThePixelsOfTheirColumns)
+{
+    const QImage plain = Draw(true);
+    EXPECT_EQ(PixelDifferences(Draw(false, std::nullopt, true), plain), "");
+    EXPECT_EQ(PixelDifferences(Draw(true, std::nullopt, true), plain), "");
 }
 
 TEST_P(FigureReductionTest, CopiesFiguresOnlyWithinTheClip)
