@@ -2,8 +2,9 @@
 // monitors on loopback, feeds the window's five charts and writes a log line, with a clock that
 // moves on a second per tick. Once the first day has filled the charts' rolling window, the
 // resident memory must stay flat: it may grow by less than 2 MB over the second day. The log
-// must hold one line per tick and no GET may fail. Run by hand: every connect waits out its 50 ms,
-// so the two days take about three hours. The window tests run a few minutes of it.
+// must hold one line per tick and no GET may fail. Run by hand: the two days take about 25 minutes
+// (the soak gives its loopback connects 5 ms, not the poll's 50 ms, which every connect waits out).
+// The window tests run a few minutes of it.
 #include "support/soak_run.h"
 
 #include <QApplication>
