@@ -76,7 +76,7 @@ QImage GalleryPicture(const TSeriesGalleryEntry &entry, int size)
     PrepareMiniature(chart, QString(), false);
     chart.SetAxisVisible(false);
     AddGallerySamples(chart, entry);
-    return chart.RenderToBitmap(clWhite, TRect(0, 0, size, size));
+    return chart.RenderToBitmap(clWhite, TRect{0, 0, size, size});
 }
 
 } // namespace kyr
