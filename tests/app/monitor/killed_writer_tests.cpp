@@ -197,7 +197,9 @@ TEST(KilledDataLogTest, TheDayFileHoldsItsBannerAndWholeLinesOnly)
             EXPECT_EQ(found, banner + lines(round, 0, written) + lines(round, kParentsLine, kParentsLine + 1))
                 << "round " << round;
         });
-    EXPECT_GT(roundsWithLines, kKills / 2) << "the kills should land while lines are written";
+    // The rounds timed from the first line always find lines; fewer means the writer wrote none.
+    // The rounds timed from the start may find none at all on a slow machine.
+    EXPECT_GE(roundsWithLines, kKills / 2) << "the kills should land while lines are written";
 }
 
 } // namespace
