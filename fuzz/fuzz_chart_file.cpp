@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the native chart file reader. A damaged file must end in the reader's
 // own error; any other exception, a crash or an allocation beyond the input's size is a fault.
 
-#include "chart/export/chart_file_error.h"
-#include "chart/export/native_chart_file.h"
+#include "chart/file/chart_file_error.h"
+#include "chart/file/native_chart_file.h"
 #include "chart/render/chart.h"
 
 #include <QApplication>

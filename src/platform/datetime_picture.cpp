@@ -42,7 +42,7 @@ bool StartsWithNoCase(QStringView text, qsizetype at, QLatin1StringView lowerWor
     return true;
 }
 
-qsizetype RunLength(QStringView text, qsizetype at)
+qsizetype RunLengthIgnoringCase(QStringView text, qsizetype at)
 {
     const char16_t letter = Lower(text[at]);
     qsizetype end = at + 1;
@@ -135,7 +135,7 @@ void DateTimeWriter::Expand(QStringView format, int depth)
 qsizetype DateTimeWriter::WriteSpecifier(QStringView picture, qsizetype at, int depth)
 {
     const char16_t letter = Lower(picture[at]);
-    const qsizetype run = RunLength(picture, at);
+    const qsizetype run = RunLengthIgnoringCase(picture, at);
     const bool afterHour = m_lastWasHour;
     m_lastWasHour = false;
     const TimeOfDay &time = m_parts.time;

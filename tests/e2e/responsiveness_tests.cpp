@@ -96,8 +96,9 @@ TEST_F(ResponsivenessTest, HealthyMonitorsAreLoggedEverySecond)
     for (const QString &line : lines) {
         EXPECT_TRUE(healthy.match(line).hasMatch()) << line.toStdString();
         const QTime time = QTime::fromString(line.left(8), QStringLiteral("hh:mm:ss"));
-        if (previous.isValid())
+        if (previous.isValid()) {
             EXPECT_LE(previous.secsTo(time), 2) << "no second lost before " << line.toStdString();
+        }
         previous = time;
     }
 }

@@ -1,6 +1,6 @@
 #include "app/window/chart_looks.h"
 
-#include "chart/export/native_chart_file.h"
+#include "chart/file/native_chart_file.h"
 #include "chart/render/chart.h"
 #include "platform/in_out_error.h"
 

@@ -11,7 +11,7 @@ namespace kyr {
 namespace {
 
 // Coordinates beyond this are left to Qt, so the integer steps below cannot overflow.
-constexpr int CoordinateLimit = 1 << 24;
+constexpr int DrawableCoordinateLimit = 1 << 24;
 
 class PixelTarget
 {
@@ -173,7 +173,7 @@ void DrawRoundSegment(PixelTarget &target, QPoint from, QPoint to)
 bool WithinLimits(std::span<const QPoint> points)
 {
     return std::all_of(points.begin(), points.end(), [](const QPoint &p) {
-        return std::abs(p.x()) < CoordinateLimit && std::abs(p.y()) < CoordinateLimit;
+        return std::abs(p.x()) < DrawableCoordinateLimit && std::abs(p.y()) < DrawableCoordinateLimit;
     });
 }
 

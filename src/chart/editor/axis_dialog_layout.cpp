@@ -1,5 +1,7 @@
 #include "chart/editor/axis_dialog_layout.h"
 
+#include "chart/editor/dialog_button.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,15 +10,13 @@
 namespace kyr {
 namespace {
 
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
 constexpr int Gap = 6;
 // How far a label sits below the top of the field beside it, so that their texts line up.
 constexpr int LabelDrop = 4;
 
 int ButtonColumnWidth(const QWidget &dialog)
 {
-    int width = ButtonWidth;
+    int width = DialogButtonSize.width();
     for (const QPushButton *button : dialog.findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         width = std::max(width, button->sizeHint().width());
     return width;
@@ -32,7 +32,7 @@ QPushButton *NewAxisDialogButton(const QString &caption, const QString &name, in
     // A wider caption widens the whole column.
     for (QPushButton *other : dialog.findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
         other->setGeometry(dialog.width() - AxisDialogMargin - width, other == button ? top : other->y(), width,
-                           ButtonHeight);
+                           DialogButtonSize.height());
     return button;
 }
 

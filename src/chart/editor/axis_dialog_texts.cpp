@@ -11,11 +11,6 @@
 #include <cmath>
 
 namespace kyr {
-namespace {
-
-constexpr int GeneralDigits = 15;
-
-} // namespace
 
 QString TimeText(double value, const FormatSettings &formats)
 {
@@ -29,7 +24,7 @@ QString IncrementDaysText(double value, const FormatSettings &formats)
     if (value < 1)
         return TimeText(value, formats);
     const double days = std::trunc(value);
-    QString text = FloatToStrGeneral(days, GeneralDigits, formats);
+    QString text = FloatToStrGeneral(days, AxisValueDigits, formats);
     if (value > days)
         text += u' ' + TimeText(value - days, formats);
     return text;

@@ -7,6 +7,9 @@ namespace kyr {
 class TChartAxis;
 struct FormatSettings;
 
+// The significant digits of an axis value written as a number in the axis dialogs.
+inline constexpr int AxisValueDigits = 15;
+
 // A time of day in the locale's long time format ("06:00:00").
 QString TimeText(double value, const FormatSettings &formats);
 

@@ -20,9 +20,8 @@
 namespace kyr {
 namespace {
 
-constexpr QSize ClientSize(327, 114);
+constexpr QSize IncrementDialogSize(327, 114);
 constexpr int VisibleSteps = 18;
-constexpr int GeneralDigits = 15;
 // Rows of the date-time layout: the radio group, the steps with the exact box, the custom value.
 constexpr int ChoiceTop = 4;
 constexpr int ChoiceHeight = 46;
@@ -55,7 +54,7 @@ TAxisIncrement::TAxisIncrement(const FormatSettings &formats, QWidget *parent)
     , m_customEdit(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Axis Increment"));
-    setFixedSize(ClientSize);
+    setFixedSize(IncrementDialogSize);
     m_ok = NewAxisDialogButton(QStringLiteral("OK"), QStringLiteral("BitBtn1"), AxisDialogMargin, *this);
     m_cancel = NewAxisDialogButton(QStringLiteral("Cancel"), QStringLiteral("BitBtn2"), 40, *this);
 
@@ -155,7 +154,7 @@ void TAxisIncrement::ShowNumber()
     m_custom->setChecked(true);
     m_customEdit->setEnabled(true);
     m_customEdit->setToolTip(QString());
-    m_customEdit->setText(FloatToStrGeneral(m_value, GeneralDigits, m_formats));
+    m_customEdit->setText(FloatToStrGeneral(m_value, AxisValueDigits, m_formats));
     m_valueText = m_customEdit->text();
     m_customEdit->setFocus();
 }

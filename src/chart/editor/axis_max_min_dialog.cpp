@@ -19,8 +19,7 @@
 namespace kyr {
 namespace {
 
-constexpr QSize ClientSize(274, 79);
-constexpr int GeneralDigits = 15;
+constexpr QSize MaxMinDialogSize(274, 79);
 constexpr int EditWidth = 120;
 constexpr int FirstRowTop = AxisDialogMargin;
 constexpr int SecondRowTop = 40;
@@ -73,7 +72,7 @@ TAxisMaxMin::TAxisMaxMin(const FormatSettings &formats, QWidget *parent)
     , m_timeEdit(NewEdit(QStringLiteral("EMinimum"), QStringLiteral("Enter Time"), this))
 {
     setWindowTitle(QStringLiteral("Axis Maximum and Minimum"));
-    setFixedSize(ClientSize);
+    setFixedSize(MaxMinDialogSize);
     m_ok = NewAxisDialogButton(QStringLiteral("OK"), QStringLiteral("BitBtn1"), FirstRowTop, *this);
     m_cancel = NewAxisDialogButton(QStringLiteral("Cancel"), QStringLiteral("BitBtn2"), SecondRowTop, *this);
     m_dateLabel = NewLabel(QStringLiteral("&Date:"), QStringLiteral("Label1"), m_dateEdit, this);
@@ -115,7 +114,7 @@ void TAxisMaxMin::ShowNumber()
     m_dateLabel->setText(QStringLiteral("Value:"));
     m_dateLabel->show();
     m_dateEdit->show();
-    m_dateEdit->setText(FloatToStrGeneral(m_value, GeneralDigits, m_formats));
+    m_dateEdit->setText(FloatToStrGeneral(m_value, AxisValueDigits, m_formats));
     m_timeLabel->hide();
     m_timeEdit->hide();
     m_timeEdit->clear();

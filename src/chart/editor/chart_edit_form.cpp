@@ -1,6 +1,7 @@
 #include "chart/editor/chart_edit_form.h"
 
 #include "chart/editor/chart_sub_pages.h"
+#include "chart/editor/dialog_button.h"
 #include "chart/editor/editor_errors.h"
 #include "chart/editor/editor_page_registry.h"
 #include "chart/editor/page_controls.h"
@@ -19,8 +20,6 @@ namespace kyr {
 
 namespace {
 
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
 // The band below the pages that holds the two buttons.
 constexpr int ButtonBand = 33;
 
@@ -146,9 +145,9 @@ void TChartEditForm::PrepareToShow()
     setFixedSize(width, height);
     QWidget *pages = m_hideTabs.Contains(cetAllSeries) ? static_cast<QWidget *>(m_subPages) : m_mainPages;
     pages->setGeometry(0, 0, width, height - ButtonBand);
-    const int buttonTop = height - ButtonBand + (ButtonBand - ButtonHeight) / 2;
-    m_help->setGeometry(4, buttonTop, ButtonWidth, ButtonHeight);
-    m_close->setGeometry(width - 4 - ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
+    const int buttonTop = height - ButtonBand + (ButtonBand - DialogButtonSize.height()) / 2;
+    m_help->setGeometry(QRect(QPoint(4, buttonTop), DialogButtonSize));
+    m_close->setGeometry(QRect(QPoint(width - 4 - DialogButtonSize.width(), buttonTop), DialogButtonSize));
 
     SelectDefaultTab();
     CreateFormOf(*m_mainPages, m_mainPages->currentIndex());

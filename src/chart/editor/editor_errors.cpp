@@ -1,5 +1,7 @@
 #include "chart/editor/editor_errors.h"
 
+#include "chart/editor/editor_prompts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,9 +9,6 @@
 
 namespace kyr {
 namespace {
-
-// Where the program's message dialogs open on the screen.
-constexpr QPoint MessagePosition(350, 300);
 
 TEditorErrorHandler &Handler()
 {

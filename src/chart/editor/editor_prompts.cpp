@@ -5,13 +5,6 @@
 
 namespace kyr {
 
-namespace {
-
-// Where the program's message dialogs open.
-const QPoint MessagePosition(350, 300);
-
-} // namespace
-
 bool AskYesNo(QWidget *parent, const QString &question)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, QMessageBox::Yes | QMessageBox::No,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -7,6 +8,9 @@
 class QWidget;
 
 namespace kyr {
+
+// Where the program's message dialogs open on the screen.
+inline constexpr QPoint MessagePosition(350, 300);
 
 // The questions the chart editor asks, as modal boxes at the program's message position.
 

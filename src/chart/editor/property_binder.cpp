@@ -1,7 +1,7 @@
 #include "chart/editor/property_binder.h"
 
 #include "chart/editor/editor_errors.h"
-#include "chart/editor/property_write.h"
+#include "chart/file/property_write.h"
 #include "platform/format_settings.h"
 #include "platform/general_number.h"
 #include "platform/number_parse.h"

@@ -15,8 +15,7 @@ namespace kyr {
 
 namespace {
 
-constexpr int SwatchWidth = 16;
-constexpr int SwatchHeight = 10;
+constexpr QSize CellSwatchSize(16, 10);
 
 const TChartValueList &ListOf(const TChartSeries &series, TSeriesDataModel::Field field)
 {
@@ -137,7 +136,7 @@ QVariant TSeriesDataModel::data(const QModelIndex &index, int role) const
     if (field == Field::Color) {
         if (role != Qt::DecorationRole)
             return {};
-        QPixmap swatch(SwatchWidth, SwatchHeight);
+        QPixmap swatch(CellSwatchSize);
         swatch.fill(ToQColor(series.PointColor(index.row())));
         return swatch;
     }

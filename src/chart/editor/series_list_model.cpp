@@ -13,12 +13,11 @@ namespace kyr {
 
 namespace {
 
-constexpr int SwatchWidth = 18;
-constexpr int SwatchHeight = 12;
+constexpr QSize ListSwatchSize(18, 12);
 
-QPixmap Swatch(TColor color)
+QPixmap ListSwatch(TColor color)
 {
-    QPixmap swatch(SwatchWidth, SwatchHeight);
+    QPixmap swatch(ListSwatchSize);
     swatch.fill(ToQColor(color));
     return swatch;
 }
@@ -69,7 +68,7 @@ QVariant TSeriesListModel::data(const QModelIndex &index, int role) const
     case ActiveColumn:
         return role == Qt::CheckStateRole ? QVariant(series->Active() ? Qt::Checked : Qt::Unchecked) : QVariant();
     case ColorColumn:
-        return role == Qt::DecorationRole ? QVariant(Swatch(series->SeriesColor())) : QVariant();
+        return role == Qt::DecorationRole ? QVariant(ListSwatch(series->SeriesColor())) : QVariant();
     case TitleColumn:
         return role == Qt::DisplayRole ? QVariant(series->DisplayTitle()) : QVariant();
     default:

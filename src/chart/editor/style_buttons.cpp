@@ -7,7 +7,7 @@
 #include "chart/editor/font_editor.h"
 #include "chart/editor/gradient_editor.h"
 #include "chart/editor/pen_editor.h"
-#include "chart/editor/property_write.h"
+#include "chart/file/property_write.h"
 
 #include <QImage>
 #include <QPixmap>

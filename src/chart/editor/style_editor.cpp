@@ -1,7 +1,7 @@
 #include "chart/editor/style_editor.h"
 
 #include "chart/editor/editor_errors.h"
-#include "chart/editor/property_write.h"
+#include "chart/file/property_write.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "chart/export/bmp_export_format.h"
 
 #include "chart/export/bmp_options.h"
-#include "chart/export/image_bytes.h"
+#include "chart/file/image_bytes.h"
 #include "chart/render/chart.h"
 
 #include <QMimeData>

@@ -27,9 +27,6 @@ namespace kyr {
 namespace {
 
 constexpr int MaxExportSize = 3000;
-constexpr int PicturePage = 0;
-constexpr int NativePage = 1;
-constexpr int DataPage = 2;
 constexpr int OptionsTab = 0;
 
 QLabel *BuddyLabel(const QString &text, QWidget *buddy)

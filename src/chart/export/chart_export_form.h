@@ -2,8 +2,8 @@
 
 #include "chart/export/chart_export_format.h"
 #include "chart/export/data_export_choice.h"
-#include "chart/export/native_chart_file.h"
 #include "chart/export/save_dialog.h"
+#include "chart/file/native_chart_file.h"
 
 #include <QDialog>
 
@@ -41,6 +41,9 @@ public:
     TDataFormat SelectedDataFormat() const;
 
 private:
+    // The pages, in the order of their tabs.
+    enum Page { PicturePage, NativePage, DataPage };
+
     QWidget *BuildPicturePage();
     QWidget *BuildNativePage();
     QWidget *BuildDataPage();

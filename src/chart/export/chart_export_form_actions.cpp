@@ -3,11 +3,11 @@
 #include "chart/editor/editor_errors.h"
 #include "chart/export/chart_export_form.h"
 #include "chart/export/mail_sender.h"
-#include "chart/export/native_file_format.h"
 #include "chart/export/series_data_html.h"
 #include "chart/export/series_data_text.h"
 #include "chart/export/series_data_xls.h"
 #include "chart/export/series_data_xml.h"
+#include "chart/file/native_file_format.h"
 #include "chart/render/chart.h"
 #include "chart/series/chart_exception.h"
 #include "chart/series/chart_series_list.h"
@@ -26,9 +26,6 @@
 
 namespace kyr {
 namespace {
-
-constexpr int PicturePage = 0;
-constexpr int NativePage = 1;
 
 const QString MailFileName = QStringLiteral("Plotwise");
 

@@ -1,6 +1,6 @@
 #include "chart/export/chart_export_format.h"
 
-#include "chart/export/file_output.h"
+#include "chart/file/file_output.h"
 #include "chart/render/chart.h"
 #include "chart/series/chart_exception.h"
 

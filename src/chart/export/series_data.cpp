@@ -1,7 +1,7 @@
 #include "chart/export/series_data.h"
 
-#include "chart/export/file_output.h"
-#include "chart/export/series_content.h"
+#include "chart/file/file_output.h"
+#include "chart/file/series_content.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/chart_series_list.h"
 #include "chart/series/series_chart.h"

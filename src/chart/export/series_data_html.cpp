@@ -8,7 +8,7 @@ namespace kyr {
 namespace {
 
 // Characters a series gives a row: two cells of up to 15 digits.
-constexpr int RowSize = 60;
+constexpr int HtmlRowSize = 60;
 
 // Cells whose texts are markup already (escaped texts, numbers).
 void AppendRow(QString &text, const QStringList &cells)
@@ -28,7 +28,7 @@ void AppendRow(QString &text, const QStringList &cells)
 QString TSeriesDataHTML::WriteText()
 {
     QString text = QStringLiteral("<table border=\"1\">") + LineEnd;
-    text.reserve(EstimatedSize(RowSize));
+    text.reserve(EstimatedSize(HtmlRowSize));
     if (IncludeHeader())
         AppendRow(text, HeaderCells());
     const int rows = RowCount();

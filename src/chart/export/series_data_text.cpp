@@ -7,14 +7,14 @@ namespace kyr {
 namespace {
 
 // Characters a series gives a row: two values of up to 15 digits and their separators.
-constexpr int RowSize = 40;
+constexpr int TextRowSize = 40;
 
 } // namespace
 
 QString TSeriesDataText::WriteText()
 {
     QString text;
-    text.reserve(EstimatedSize(RowSize));
+    text.reserve(EstimatedSize(TextRowSize));
     if (IncludeHeader())
         text += HeaderFields().join(m_separator) + LineEnd;
     const int rows = RowCount();

@@ -29,8 +29,8 @@ TDepthSizes ComputeDepthSizes(int plotWidth, int percent, const TDepthView &view
             depth = std::lround(depth / slope);
     }
     const int vertOffset = int(std::lround(slope * depth));
-    const int slots = std::max(1, depthSlots);
-    return {int(depth), vertOffset, slots * int(depth), slots * vertOffset};
+    const int slotCount = std::max(1, depthSlots);
+    return {int(depth), vertOffset, slotCount * int(depth), slotCount * vertOffset};
 }
 
 } // namespace kyr

@@ -3,7 +3,7 @@
 
 #include "app/window/chart_looks.h"
 #include "app/window/monitor_charts.h"
-#include "chart/export/native_chart_file.h"
+#include "chart/file/native_chart_file.h"
 #include "chart/render/chart.h"
 #include "chart/render/chart_title.h"
 #include "chart/series/chart_series.h"

@@ -1,6 +1,6 @@
 // Every control of the chart sub-pages writes its property of the live chart at once.
 #include "chart/editor/chart_edit_form.h"
-#include "chart/editor/property_write.h"
+#include "chart/file/property_write.h"
 #include "chart_editor_test_support.h"
 
 #include <QAbstractButton>

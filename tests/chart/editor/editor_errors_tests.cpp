@@ -3,7 +3,7 @@
 
 #include "chart/axes/chart_axis.h"
 #include "chart/editor/editor_errors.h"
-#include "chart/editor/property_write.h"
+#include "chart/file/property_write.h"
 #include "chart/render/chart.h"
 
 #include <QMessageBox>

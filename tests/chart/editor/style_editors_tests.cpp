@@ -12,9 +12,9 @@
 #include "chart/editor/font_editor.h"
 #include "chart/editor/gradient_editor.h"
 #include "chart/editor/pen_editor.h"
-#include "chart/editor/property_write.h"
 #include "chart/editor/shape_editor.h"
 #include "chart/editor/style_buttons.h"
+#include "chart/file/property_write.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

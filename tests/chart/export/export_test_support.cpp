@@ -1,7 +1,7 @@
 #include "export_test_support.h"
 
-#include "chart/export/property_value_type.h"
-#include "chart/export/published_properties.h"
+#include "chart/file/property_value_type.h"
+#include "chart/file/published_properties.h"
 #include "platform/format_settings.h"
 
 #include <QProcess>

@@ -4,11 +4,11 @@
 
 #include "export_test_support.h"
 
-#include "chart/export/series_content.h"
 #include "chart/export/series_data_html.h"
 #include "chart/export/series_data_text.h"
 #include "chart/export/series_data_xls.h"
 #include "chart/export/series_data_xml.h"
+#include "chart/file/series_content.h"
 #include "chart/series/chart_exception.h"
 #include "platform/format_settings.h"
 #include "platform/in_out_error.h"

@@ -1,10 +1,10 @@
-#include "chart/export/component_writer.h"
+#include "chart/file/component_writer.h"
 
 #include "chart/canvas/color.h"
-#include "chart/export/binary_output.h"
-#include "chart/export/image_bytes.h"
-#include "chart/export/property_value_type.h"
-#include "chart/export/published_properties.h"
+#include "chart/file/binary_output.h"
+#include "chart/file/image_bytes.h"
+#include "chart/file/property_value_type.h"
+#include "chart/file/published_properties.h"
 
 #include <QImage>
 #include <QMetaEnum>

@@ -1,4 +1,4 @@
-#include "chart/export/binary_output.h"
+#include "chart/file/binary_output.h"
 
 #include <QtEndian>
 

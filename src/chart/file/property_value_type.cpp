@@ -1,4 +1,4 @@
-#include "chart/export/property_value_type.h"
+#include "chart/file/property_value_type.h"
 
 #include "chart/canvas/color.h"
 

@@ -1,6 +1,6 @@
-#include "chart/export/binary_input.h"
+#include "chart/file/binary_input.h"
 
-#include "chart/export/chart_file_error.h"
+#include "chart/file/chart_file_error.h"
 
 #include <QtEndian>
 

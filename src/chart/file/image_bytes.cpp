@@ -1,4 +1,4 @@
-#include "chart/export/image_bytes.h"
+#include "chart/file/image_bytes.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "chart/export/component_apply.h"
+#include "chart/file/component_apply.h"
 
 #include "chart/canvas/color.h"
-#include "chart/editor/property_write.h"
-#include "chart/export/chart_file_error.h"
-#include "chart/export/property_value_type.h"
-#include "chart/export/published_properties.h"
+#include "chart/file/chart_file_error.h"
+#include "chart/file/property_value_type.h"
+#include "chart/file/property_write.h"
+#include "chart/file/published_properties.h"
 
 #include <QImage>
 #include <QMetaEnum>

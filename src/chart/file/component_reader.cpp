@@ -1,7 +1,7 @@
-#include "chart/export/component_reader.h"
+#include "chart/file/component_reader.h"
 
-#include "chart/export/binary_input.h"
-#include "chart/export/chart_file_error.h"
+#include "chart/file/binary_input.h"
+#include "chart/file/chart_file_error.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "chart/export/series_classes.h"
+#include "chart/file/series_classes.h"
 
-#include "chart/export/component_writer.h"
+#include "chart/file/component_writer.h"
 #include "chart/series/chart_series.h"
 #include "chart/types/series_registry.h"
 

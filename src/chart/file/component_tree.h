@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/export/native_file_format.h"
+#include "chart/file/native_file_format.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "chart/export/file_output.h"
+#include "chart/file/file_output.h"
 
 #include "platform/in_out_error.h"
 

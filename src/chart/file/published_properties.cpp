@@ -1,4 +1,4 @@
-#include "chart/export/published_properties.h"
+#include "chart/file/published_properties.h"
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/chart_custom_shape.h"

@@ -1,4 +1,4 @@
-#include "chart/export/series_content.h"
+#include "chart/file/series_content.h"
 
 #include "chart/series/chart_series.h"
 #include "chart/series/value_list.h"

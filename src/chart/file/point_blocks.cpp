@@ -1,10 +1,10 @@
-#include "chart/export/point_blocks.h"
+#include "chart/file/point_blocks.h"
 
-#include "chart/export/binary_input.h"
-#include "chart/export/binary_output.h"
-#include "chart/export/chart_file_error.h"
-#include "chart/export/native_file_format.h"
-#include "chart/export/series_content.h"
+#include "chart/file/binary_input.h"
+#include "chart/file/binary_output.h"
+#include "chart/file/chart_file_error.h"
+#include "chart/file/native_file_format.h"
+#include "chart/file/series_content.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/value_list.h"
 

@@ -1,4 +1,4 @@
-#include "chart/editor/property_write.h"
+#include "chart/file/property_write.h"
 
 #include <QByteArrayList>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/export/component_tree.h"
+#include "chart/file/component_tree.h"
 
 #include <functional>
 
