@@ -11,7 +11,7 @@ namespace kyr {
 
 TColumnPixels::TColumnPixels(const TSeriesAxis &axis, const TSeriesAxis *other, const TChartValueList &positions,
                              int first, int last)
-    : m_axis(axis)
+    : m_axisPixels(axis)
     , m_positions(positions)
     , m_first(first)
     , m_last(last)
@@ -40,7 +40,7 @@ int TColumnPixels::PixelAt(int index)
 
 int TColumnPixels::Convert(int index) const
 {
-    return m_axis.ValueToPixel(m_positions.Value(index));
+    return m_axisPixels.Pixel(m_positions.Value(index));
 }
 
 } // namespace kyr

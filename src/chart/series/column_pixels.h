@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/series/axis_pixels.h"
+
 namespace kyr {
 
 class TChartValueList;
@@ -21,7 +23,7 @@ public:
 private:
     int Convert(int index) const;
 
-    const TSeriesAxis &m_axis;
+    TAxisPixels m_axisPixels;
     const TChartValueList &m_positions;
     int m_first;
     int m_last;
