@@ -1,7 +1,6 @@
 #include "chart/canvas/figure_stamp.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kyr {
 
@@ -63,9 +62,11 @@ void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
         const int to = std::min(left + run.Length - 1, clip.right());
         if (from > to)
             continue;
-        auto *row = reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride);
-        std::memcpy(row + from, m_pixels.data() + run.Offset + (from - left),
-                    std::size_t(to - from + 1) * sizeof(QRgb));
+        auto *row = reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride) + from;
+        const QRgb *pixels = m_pixels.data() + run.Offset + (from - left);
+        // Runs are a few pixels long: a loop of its own beats a call to memcpy.
+        for (int x = 0; x <= to - from; ++x)
+            row[x] = pixels[x];
     }
 }
 

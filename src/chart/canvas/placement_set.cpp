@@ -37,7 +37,9 @@ void TPlacementSet::EnterColumn(int column)
     const auto height = std::uint32_t(m_area.height());
     for (const int row : m_columnRows) {
         std::uint16_t &kinds = m_columnKinds[std::size_t(row)];
-        m_log.push_back({std::uint32_t(m_column) * height + std::uint32_t(row), kinds});
+        // A row listed twice is logged the first time.
+        if (kinds != 0)
+            m_log.push_back({std::uint32_t(m_column) * height + std::uint32_t(row), kinds});
         kinds = 0;
     }
     m_columnRows.clear();

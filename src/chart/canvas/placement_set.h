@@ -83,9 +83,9 @@ inline bool TPlacementSet::Insert(QPoint pixel, int kind)
     std::uint16_t &seen = m_columnKinds[row];
     if (seen & bit)
         return false;
-    if (seen == 0)
-        m_columnRows.push_back(int(row));
     seen |= bit;
+    // A row comes twice when a second kind comes to it; clearing it twice does no harm.
+    m_columnRows.push_back(int(row));
     return true;
 }
 

@@ -18,9 +18,13 @@ public:
                   int last);
 
     // The pixel of index first..last.
-    int PixelAt(int index);
+    int PixelAt(int index)
+    {
+        return m_inColumns && index >= m_columnFirst && index <= m_columnLast ? m_pixel : PixelOfOtherColumn(index);
+    }
 
 private:
+    int PixelOfOtherColumn(int index);
     int Convert(int index) const;
 
     TAxisPixels m_axisPixels;

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kyr {
 
 // A straight conversion of values to pixels: Origin + (value - Minimum) * PixelsPerUnit, clamped
-// to +-Limit so that far-off values stay drawable, rounded half to even; NaN gives pixel 0.
+// to +-Limit (below the int range) so that far-off values stay drawable, rounded half to even;
+// NaN gives pixel 0.
 struct TLinearPixelScale
 {
     double Origin;
@@ -18,9 +24,14 @@ struct TLinearPixelScale
     int Pixel(double value) const
     {
         const double pixel = std::clamp(Origin + (value - Minimum) * PixelsPerUnit, -Limit, Limit);
-        // rint rounds halves to even in the default rounding mode, as nearbyint does, and is
-        // compiled inline where nearbyint is a call.
-        return std::isnan(pixel) ? 0 : int(std::rint(pixel));
+#if defined(__SSE2__)
+        // One instruction that rounds as nearbyint does, halves to even in the default rounding
+        // mode; a pixel within the limit comes out as the int minimum only when it is NaN.
+        const int rounded = _mm_cvtsd_si32(_mm_set_sd(pixel));
+        return rounded == std::numeric_limits<int>::min() ? 0 : rounded;
+#else
+        return std::isnan(pixel) ? 0 : int(std::nearbyint(pixel));
+#endif
     }
 };
 
