@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace kyr {
+namespace {
+
+QRgb *PixelAt(const TRasterTarget &target, int x, int y)
+{
+    return reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride) + x;
+}
+
+// Runs are a few pixels long: a loop of its own beats a call to memcpy.
+void CopyRun(QRgb *to, const QRgb *from, int length)
+{
+    for (int x = 0; x < length; ++x)
+        to[x] = from[x];
+}
+
+} // namespace
 
 bool TFigureStamp::DrawsOpaque(const TChartCanvas3D &canvas)
 {
@@ -32,6 +47,7 @@ bool TFigureStamp::TakePixels(QPoint corner)
                 ++x;
             m_runs.push_back({corner.x() + start, corner.y() + y, x - start, int(m_pixels.size())});
             m_pixels.insert(m_pixels.end(), row + start, row + x);
+            m_bounds |= QRect(corner.x() + start, corner.y() + y, x - start, 1);
         }
     }
     return true;
@@ -53,6 +69,10 @@ std::optional<TFigureStamp::TRows> TFigureStamp::RectangleRows() const
 void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
 {
     const QRect &clip = target.Clip;
+    if (clip.contains(m_bounds.translated(anchor))) {
+        CopyWhole(target, anchor);
+        return;
+    }
     for (const TRun &run : m_runs) {
         const int y = anchor.y() + run.Dy;
         if (y < clip.top() || y > clip.bottom())
@@ -62,12 +82,14 @@ void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
         const int to = std::min(left + run.Length - 1, clip.right());
         if (from > to)
             continue;
-        auto *row = reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride) + from;
-        const QRgb *pixels = m_pixels.data() + run.Offset + (from - left);
-        // Runs are a few pixels long: a loop of its own beats a call to memcpy.
-        for (int x = 0; x <= to - from; ++x)
-            row[x] = pixels[x];
+        CopyRun(PixelAt(target, from, y), m_pixels.data() + run.Offset + (from - left), to - from + 1);
     }
+}
+
+void TFigureStamp::CopyWhole(const TRasterTarget &target, QPoint anchor) const
+{
+    for (const TRun &run : m_runs)
+        CopyRun(PixelAt(target, anchor.x() + run.Dx, anchor.y() + run.Dy), m_pixels.data() + run.Offset, run.Length);
 }
 
 } // namespace kyr
