@@ -4,6 +4,7 @@
 #include "chart/canvas/view_3d_options.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/chart_series_list.h"
+#include "chart/series/linear_pixel_axis.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
 #include "platform/format_settings.h"
@@ -15,8 +16,8 @@
 
 namespace kyr::test {
 
-// A straight mapping of [Minimum, Maximum] onto [PixelStart, PixelEnd]; vertical axes put
-// the maximum at PixelStart (the top).
+// A straight mapping of [Minimum, Maximum] onto [PixelStart, PixelEnd], rounded as the chart's
+// straight axes round (TLinearPixelScale); vertical axes put the maximum at PixelStart (the top).
 class FakeLinearAxis : public TSeriesAxis
 {
 public:
@@ -31,11 +32,13 @@ public:
 
     bool Horizontal() const override { return horizontal; }
     bool Inverted() const override { return inverted; }
-    int ValueToPixel(double value) const override
+    int ValueToPixel(double value) const override { return Scale().Pixel(value); }
+    TLinearPixelScale Scale() const
     {
-        const double offset = (value - minimum) * (pixelEnd - pixelStart) / (maximum - minimum);
         const bool fromStart = horizontal != inverted;
-        return static_cast<int>(std::lround(fromStart ? pixelStart + offset : pixelEnd - offset));
+        const double pixelsPerUnit = (pixelEnd - pixelStart) / (maximum - minimum);
+        return {double(fromStart ? pixelStart : pixelEnd), minimum, fromStart ? pixelsPerUnit : -pixelsPerUnit,
+                double(1 << 26)};
     }
     double PixelToValue(int pixel) const override
     {

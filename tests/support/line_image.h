@@ -18,19 +18,16 @@
 
 namespace kyr::test {
 
-// A FakeLinearAxis that puts NaN at pixel 0, as the chart's axes do, and promises that its
-// pixels follow the order of the values.
-class OrderedFakeAxis : public FakeLinearAxis, public TOrderedPixelAxis
+// A FakeLinearAxis that promises, as the chart's straight axes do, that its pixels follow the
+// order of the values and that it converts through its linear scale.
+class OrderedFakeAxis : public FakeLinearAxis, public TOrderedPixelAxis, public TLinearPixelAxis
 {
 public:
     using FakeLinearAxis::FakeLinearAxis;
     explicit OrderedFakeAxis(const FakeLinearAxis &axis) : FakeLinearAxis(axis) {}
 
-    int ValueToPixel(double value) const override
-    {
-        return std::isnan(value) ? 0 : FakeLinearAxis::ValueToPixel(value);
-    }
     bool PixelsFollowValueOrder() const override { return true; }
+    std::optional<TLinearPixelScale> LinearPixelScale() const override { return Scale(); }
 };
 
 // A fake chart whose axes put the value v at pixel v on both axes (the vertical one

@@ -9,6 +9,7 @@
 #include "chart/canvas/chart_pen.h"
 #include "chart/canvas/rect.h"
 #include "chart/canvas/repaint_target.h"
+#include "chart/series/linear_pixel_axis.h"
 #include "chart/series/ordered_pixel_axis.h"
 #include "chart/series/series_axis.h"
 
@@ -43,7 +44,11 @@ enum class TAxisSide { Bottom, Top, Left, Right };
 // ApplySeriesMargins and DrawAxis (TChartAxes does it in the chart's order); the working state
 // they leave (RangeMin ... PixelsPerLnUnit, the label positions) serves the series and the mouse
 // until the next draw.
-class TChartAxis : public QObject, public TSeriesAxis, public TOrderedPixelAxis, public TChartRepaintTarget
+class TChartAxis : public QObject,
+                   public TSeriesAxis,
+                   public TOrderedPixelAxis,
+                   public TLinearPixelAxis,
+                   public TChartRepaintTarget
 {
     Q_OBJECT
     Q_PROPERTY(bool Automatic READ Automatic WRITE SetAutomatic)
@@ -275,6 +280,7 @@ public:
     double PixelToValue(int pixel) const override;
     // Straight scales keep the order of values; a logarithmic one puts values at or below zero at one end.
     bool PixelsFollowValueOrder() const override { return !m_logarithmic; }
+    std::optional<TLinearPixelScale> LinearPixelScale() const override;
     // The pixel length of a value (a bar's height, say).
     int ValueToPixelSize(double value) const;
 
@@ -342,6 +348,8 @@ private:
     }
 
     int ValueToPixelAlong(double value, bool horizontal) const;
+    // The scale ValueToPixelAlong converts by on a straight axis that is no depth axis.
+    std::optional<TLinearPixelScale> LinearScaleAlong(bool horizontal) const;
     int LogValueToPixel(double value, bool horizontal) const;
     double LogPixelToValue(int pixel) const;
 

@@ -209,8 +209,25 @@ int TChartAxis::ValueToPixelY(double value) const
     return ValueToPixelAlong(value, false);
 }
 
+std::optional<TLinearPixelScale> TChartAxis::LinearPixelScale() const
+{
+    return LinearScaleAlong(m_horizontal);
+}
+
+std::optional<TLinearPixelScale> TChartAxis::LinearScaleAlong(bool horizontal) const
+{
+    if (m_isDepthAxis || m_logarithmic || m_rangeIsZero)
+        return std::nullopt;
+    // Larger values lie to the right and higher up, unless the axis is inverted.
+    const bool fromStart = horizontal != m_inverted;
+    return TLinearPixelScale{double(fromStart ? m_pixelStart : m_pixelEnd), m_rangeMin,
+                             fromStart ? m_pixelsPerUnit : -m_pixelsPerUnit, double(MaxPixelPos)};
+}
+
 int TChartAxis::ValueToPixelAlong(double value, bool horizontal) const
 {
+    if (const std::optional<TLinearPixelScale> scale = LinearScaleAlong(horizontal))
+        return scale->Pixel(value);
     if (m_isDepthAxis) {
         if (m_rangeIsZero)
             return m_pixelCenter;
@@ -220,13 +237,7 @@ int TChartAxis::ValueToPixelAlong(double value, bool horizontal) const
     }
     if (m_logarithmic)
         return LogValueToPixel(value, horizontal);
-    if (m_rangeIsZero)
-        return m_pixelCenter;
-    const double offset = (value - m_rangeMin) * m_pixelsPerUnit;
-    // Larger values lie to the right and higher up, unless the axis is inverted.
-    const bool fromStart = horizontal != m_inverted;
-    const double pixel = fromStart ? m_pixelStart + offset : m_pixelEnd - offset;
-    return RoundHalfEven(std::clamp(pixel, double(-MaxPixelPos), double(MaxPixelPos)));
+    return m_pixelCenter;
 }
 
 int TChartAxis::LogValueToPixel(double value, bool horizontal) const

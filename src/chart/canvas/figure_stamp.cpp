@@ -1,9 +1,23 @@
 #include "chart/canvas/figure_stamp.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kyr {
+namespace {
+
+QRgb *PixelAt(const TRasterTarget &target, int x, int y)
+{
+    return reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride) + x;
+}
+
+// Runs are a few pixels long: a loop of its own beats a call to memcpy.
+void CopyRun(QRgb *to, const QRgb *from, int length)
+{
+    for (int x = 0; x < length; ++x)
+        to[x] = from[x];
+}
+
+} // namespace
 
 bool TFigureStamp::DrawsOpaque(const TChartCanvas3D &canvas)
 {
@@ -33,6 +47,7 @@ bool TFigureStamp::TakePixels(QPoint corner)
                 ++x;
             m_runs.push_back({corner.x() + start, corner.y() + y, x - start, int(m_pixels.size())});
             m_pixels.insert(m_pixels.end(), row + start, row + x);
+            m_bounds |= QRect(corner.x() + start, corner.y() + y, x - start, 1);
         }
     }
     return true;
@@ -54,6 +69,10 @@ std::optional<TFigureStamp::TRows> TFigureStamp::RectangleRows() const
 void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
 {
     const QRect &clip = target.Clip;
+    if (clip.contains(m_bounds.translated(anchor))) {
+        CopyWhole(target, anchor);
+        return;
+    }
     for (const TRun &run : m_runs) {
         const int y = anchor.y() + run.Dy;
         if (y < clip.top() || y > clip.bottom())
@@ -63,10 +82,14 @@ void TFigureStamp::CopyTo(const TRasterTarget &target, QPoint anchor) const
         const int to = std::min(left + run.Length - 1, clip.right());
         if (from > to)
             continue;
-        auto *row = reinterpret_cast<QRgb *>(target.Bits + qsizetype(y) * target.Stride);
-        std::memcpy(row + from, m_pixels.data() + run.Offset + (from - left),
-                    std::size_t(to - from + 1) * sizeof(QRgb));
+        CopyRun(PixelAt(target, from, y), m_pixels.data() + run.Offset + (from - left), to - from + 1);
     }
+}
+
+void TFigureStamp::CopyWhole(const TRasterTarget &target, QPoint anchor) const
+{
+    for (const TRun &run : m_runs)
+        CopyRun(PixelAt(target, anchor.x() + run.Dx, anchor.y() + run.Dy), m_pixels.data() + run.Offset, run.Length);
 }
 
 } // namespace kyr

@@ -58,9 +58,13 @@ private:
     static bool DrawsOpaque(const TChartCanvas3D &canvas);
     // Takes the runs from m_scratch, whose top left is at `corner` from the anchor.
     bool TakePixels(QPoint corner);
+    // CopyTo for a figure that lies within the target's clip.
+    void CopyWhole(const TRasterTarget &target, QPoint anchor) const;
 
     std::vector<TRun> m_runs;
     std::vector<QRgb> m_pixels;
+    // The rectangle around the runs, from the anchor.
+    QRect m_bounds;
     // The picture the figure is drawn on; kept so that recording again reuses it.
     QImage m_scratch;
 };
@@ -70,6 +74,7 @@ bool TFigureStamp::Record(TChartCanvas3D &canvas, const QRect &box, Draw &&draw)
 {
     m_runs.clear();
     m_pixels.clear();
+    m_bounds = QRect();
     if (canvas.Is3D() || box.isEmpty() || qint64(box.width()) * box.height() > MaxPixels)
         return false;
     if (m_scratch.width() < box.width() || m_scratch.height() < box.height())

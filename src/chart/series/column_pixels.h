@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/series/axis_pixels.h"
+
 namespace kyr {
 
 class TChartValueList;
@@ -16,12 +18,16 @@ public:
                   int last);
 
     // The pixel of index first..last.
-    int PixelAt(int index);
+    int PixelAt(int index)
+    {
+        return m_inColumns && index >= m_columnFirst && index <= m_columnLast ? m_pixel : PixelOfOtherColumn(index);
+    }
 
 private:
+    int PixelOfOtherColumn(int index);
     int Convert(int index) const;
 
-    const TSeriesAxis &m_axis;
+    TAxisPixels m_axisPixels;
     const TChartValueList &m_positions;
     int m_first;
     int m_last;

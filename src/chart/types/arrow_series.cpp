@@ -1,6 +1,7 @@
 #include "chart/types/arrow_series.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/axis_pixels.h"
 #include "chart/series/column_pixels.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
@@ -104,14 +105,16 @@ void TArrowSeries::DrawVisiblePoints()
     const int reach = std::max(m_arrowWidth, m_arrowHeight) + Pen()->Width() + 2;
     TColumnPixels starts(horizontal, &vertical, *XValues(), VisibleFirst(), VisibleLast());
     TColumnPixels ends(horizontal, &vertical, *m_endX, VisibleFirst(), VisibleLast());
+    const TAxisPixels rows(vertical);
+    const TChartValueList &values = *YValues();
     m_arrows.Draw(
         ParentChart()->Canvas(), VisibleFirst(), VisibleLast(),
         [&](int index) -> std::optional<TFigurePlace> {
             const TColor color = PointColor(index);
             if (color == clNone)
                 return std::nullopt;
-            const QPoint from(starts.PixelAt(index), PixelY(index));
-            const QPoint to(ends.PixelAt(index), vertical.ValueToPixel(m_endY->Value(index)));
+            const QPoint from(starts.PixelAt(index), rows.Pixel(values.Value(index)));
+            const QPoint to(ends.PixelAt(index), rows.Pixel(m_endY->Value(index)));
             return TFigurePlace{from, to - from, color};
         },
         [reach](QPoint head) {

@@ -1,6 +1,7 @@
 #include "chart/types/gantt_series.h"
 
 #include "chart/canvas/chart_canvas_3d.h"
+#include "chart/series/axis_pixels.h"
 #include "chart/series/column_pixels.h"
 #include "chart/series/series_axis.h"
 #include "chart/series/series_chart.h"
@@ -60,12 +61,12 @@ double TGanttSeries::LowestX() const
 
 TRect TGanttSeries::TaskRect(int index) const
 {
-    return TaskRect(index, PixelX(index), ResolvedHorizAxis()->ValueToPixel(m_endValues->Value(index)));
+    return TaskRect(PixelX(index), ResolvedHorizAxis()->ValueToPixel(m_endValues->Value(index)), PixelY(index));
 }
 
-TRect TGanttSeries::TaskRect(int index, int start, int end) const
+TRect TGanttSeries::TaskRect(int start, int end, int y) const
 {
-    const int top = PixelY(index) - m_barHeight / 2;
+    const int top = y - m_barHeight / 2;
     return {std::min(start, end), top, std::max(start, end) + 1, top + m_barHeight};
 }
 
@@ -82,13 +83,15 @@ void TGanttSeries::DrawVisiblePoints()
     const TSeriesAxis &horizontal = *ResolvedHorizAxis();
     TColumnPixels starts(horizontal, ResolvedVertAxis(), *XValues(), VisibleFirst(), VisibleLast());
     TColumnPixels ends(horizontal, ResolvedVertAxis(), *m_endValues, VisibleFirst(), VisibleLast());
+    const TAxisPixels rows(*ResolvedVertAxis());
+    const TChartValueList &values = *YValues();
     m_bars.Draw(
         canvas, VisibleFirst(), VisibleLast(),
         [&](int index) -> std::optional<TFigurePlace> {
             const TColor color = PointColor(index);
             if (color == clNone)
                 return std::nullopt;
-            const TRect rect = TaskRect(index, starts.PixelAt(index), ends.PixelAt(index));
+            const TRect rect = TaskRect(starts.PixelAt(index), ends.PixelAt(index), rows.Pixel(values.Value(index)));
             return TFigurePlace{QPoint(rect.Left, rect.Top), QPoint(rect.Width(), rect.Height()), color};
         },
         [reach](QPoint size) { return QRect(-reach, -reach, size.x() + 2 * reach, size.y() + 2 * reach); },

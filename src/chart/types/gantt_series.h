@@ -45,8 +45,8 @@ protected:
 
 private:
     TRect TaskRect(int index) const;
-    // The task's bar between the pixels of its start and its end.
-    TRect TaskRect(int index, int start, int end) const;
+    // The bar between the pixels of a task's start and end, centred on row `y`.
+    TRect TaskRect(int start, int end, int y) const;
 
     TChartValueList *m_endValues;
     TFigureBatch m_bars;

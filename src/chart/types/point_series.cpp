@@ -2,6 +2,7 @@
 
 #include "chart/canvas/chart_canvas_3d.h"
 #include "chart/canvas/chart_pen.h"
+#include "chart/series/axis_pixels.h"
 #include "chart/series/column_pixels.h"
 #include "chart/series/series_chart.h"
 #include "chart/series/series_marks.h"
@@ -33,7 +34,7 @@ void TPointSeries::PrepareForGallery(int style)
 
 void TPointSeries::DrawVisiblePoints()
 {
-    if (VisibleFirst() < 0 || !Pointer()->Visible() || !ResolvedHorizAxis())
+    if (VisibleFirst() < 0 || !Pointer()->Visible() || !ResolvedHorizAxis() || !ResolvedVertAxis())
         return;
     TChartCanvas3D &canvas = ParentChart()->Canvas();
     const TSeriesPointer &pointer = *Pointer();
@@ -41,13 +42,15 @@ void TPointSeries::DrawVisiblePoints()
     // A marker's outline and a cross's lines reach past its size by the pen's width at most.
     const int reach = std::max(pointer.HorizSize(), pointer.VertSize()) + pointer.Pen()->Width() + 2;
     TColumnPixels columns(*ResolvedHorizAxis(), ResolvedVertAxis(), *XValues(), VisibleFirst(), VisibleLast());
+    const TAxisPixels rows(*ResolvedVertAxis());
+    const TChartValueList &values = *YValues();
     m_markers.Draw(
         canvas, VisibleFirst(), VisibleLast(),
         [&](int index) -> std::optional<TFigurePlace> {
             const TColor color = PointColor(index);
             if (color == clNone)
                 return std::nullopt;
-            return TFigurePlace{QPoint(columns.PixelAt(index), PixelY(index)), QPoint(), color};
+            return TFigurePlace{QPoint(columns.PixelAt(index), rows.Pixel(values.Value(index))), QPoint(), color};
         },
         [reach](QPoint) { return QRect(-reach, -reach, 2 * reach + 1, 2 * reach + 1); },
         [&](const TFigurePlace &marker) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace kyr::test {
@@ -48,6 +49,7 @@ TEST_F(AxisScaleTest, ChartWithoutPointsMapsEveryValueToTheCentre)
     EXPECT_EQ(left.PixelCenter(), 200);
     for (double value : {-1e9, 0.0, 3.0})
         EXPECT_EQ(left.ValueToPixel(value), 200);
+    EXPECT_FALSE(left.LinearPixelScale()) << "no straight scale puts every value on one pixel";
 }
 
 TEST_F(AxisScaleTest, AutomaticRangeComesFromTheSeriesOnTheAxis)
@@ -175,6 +177,29 @@ TEST_F(AxisScaleTest, StraightScalesKeepTheOrderOfValues)
     }
     left.SetLogarithmic(true);
     EXPECT_FALSE(left.PixelsFollowValueOrder());
+}
+
+TEST_F(AxisScaleTest, StraightScalesLendSeriesTheirOwnConversion)
+{
+    // Series convert many values through the scale taken once: it must give the axis's pixels.
+    chart.AddSeries({{0, 0}, {400, 300}});
+    Scale();
+    std::vector<double> values{-1e300, -5, 0, 0.5, 1.5, 2.5, 299.5, 300, 1e300, std::nan("")};
+    for (int i = 0; i < 300; ++i)
+        values.push_back(-50 + i * 1.37);
+    for (TChartAxis *axis : {&bottom, &left}) {
+        for (bool inverted : {false, true}) {
+            axis->SetInverted(inverted);
+            const std::optional<TLinearPixelScale> scale = axis->LinearPixelScale();
+            ASSERT_TRUE(scale);
+            for (double value : values)
+                EXPECT_EQ(scale->Pixel(value), axis->ValueToPixel(value))
+                    << (axis == &bottom ? "bottom " : "left ") << (inverted ? "inverted " : "") << value;
+        }
+        axis->SetInverted(false);
+    }
+    left.SetLogarithmic(true);
+    EXPECT_FALSE(left.LinearPixelScale());
 }
 
 TEST_F(AxisScaleTest, PixelsMapBackToValues)

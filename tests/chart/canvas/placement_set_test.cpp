@@ -1,6 +1,7 @@
-// The set of places seen answers the same whether a place sits in its table of pixels or in its
-// hash: a kind comes back to a pixel, another kind shares the pixel, a place lies off the area, and
-// the next drawing starts empty.
+// The set of places seen answers the same whether a place sits in the column walked, in the
+// columns left behind or in its hash: a kind comes back to a pixel, another kind shares the pixel,
+// places come back to a column left behind, a place lies off the area, and the next drawing starts
+// empty.
 #include "chart/canvas/placement_set.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(Places, PlacementSetTest,
                                                         {{15, 25}, 300, false},
                                                         {{15, 25}, 15, false},
                                                         {{15, 26}, 16, true}}},
+                                         PlacementCase{"columnsComingBack",
+                                                       {{{12, 30}, 0, true},
+                                                        {{12, 31}, 1, true},
+                                                        {{12, 30}, 2, true},
+                                                        {{13, 30}, 0, true},
+                                                        {{12, 30}, 2, false},
+                                                        {{12, 30}, 0, false},
+                                                        {{12, 31}, 0, true},
+                                                        {{14, 22}, 0, true},
+                                                        {{13, 30}, 0, false},
+                                                        {{12, 31}, 1, false},
+                                                        {{12, 31}, 0, false},
+                                                        {{14, 22}, 0, false}}},
                                          PlacementCase{"offTheArea",
                                                        {{{9, 20}, 0, true},
                                                         {{40, 20}, 0, true},

@@ -1,14 +1,18 @@
 // A series that asks for its positions' pixels one point at a time gets each point's own pixel,
 // in whatever order it asks, whether the positions come in pixel columns (converted a column at a
-// time) or not (converted one by one).
+// time) or not (converted one by one), and a value converted through the scale an axis lends gets
+// the axis's own pixel.
 #include "support/line_image.h"
 
+#include "chart/series/axis_pixels.h"
 #include "chart/series/column_pixels.h"
 #include "chart/series/value_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -73,6 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelsCase{"columnsOfUnevenLength", {1, 1, 1, 1.2, 2, 5, 5.1, 5.2, 5.3, 5.4, 5.45, 9, 9.4}},
                     PixelsCase{"turningBack", {3, 2, 1, 1.1, 7, 0.5}}),
     [](const testing::TestParamInfo<PixelsCase> &info) { return info.param.name; });
+
+// An ordered axis that, for now, converts otherwise than a straight scale (as a logarithmic one
+// does) lends no scale: its values must go through its own conversion.
+class CurvedFakeAxis : public OrderedFakeAxis
+{
+public:
+    using OrderedFakeAxis::OrderedFakeAxis;
+    int ValueToPixel(double value) const override { return int(std::lround(std::sqrt(std::max(value, 0.0)) * 10)); }
+    std::optional<TLinearPixelScale> LinearPixelScale() const override { return std::nullopt; }
+};
+
+TEST(AxisPixelsTest, GivesTheAxisOwnPixels)
+{
+    OrderedFakeAxis straightInverted(false, -3, 7, 20, 180);
+    straightInverted.inverted = true;
+    const CurvedFakeAxis curved(true, 0, 100, 0, 100);
+    for (const TSeriesAxis *axis : std::initializer_list<const TSeriesAxis *>{&straightInverted, &curved}) {
+        const TAxisPixels pixels(*axis);
+        for (const double value : {-5.0, -3.0, 0.0, 0.25, 1.5, 6.99, 7.0, 50.0, 1e300, std::nan("")})
+            EXPECT_EQ(pixels.Pixel(value), axis->ValueToPixel(value)) << value;
+    }
+}
 
 } // namespace
 } // namespace kyr::test
